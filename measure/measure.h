@@ -1,0 +1,59 @@
+// The arithmetic of the calculators: reading a typed number, a number's text, the
+// fifteen formulas and the one procedure that every measurement button runs.
+// Plain C++ on purpose: no toolkit type may appear here.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace measure {
+
+// Which digits a number was typed in, so a result can answer in the same ones.
+enum class Digits : unsigned char { Western, ArabicIndic, ExtendedArabicIndic };
+
+struct Reading {
+    double value = 0.0;               // +-infinity when the number is too large for a double
+    Digits digits = Digits::Western;  // the digit set of the number's first digit
+    bool hasDigits = false;           // false when the text does not begin with a number
+};
+
+// Reads the number at the start of the text; never fails (no number reads as 0).
+Reading readNumber(std::u16string_view text);
+
+// The shortest text that reads back as the same single-precision value.
+std::u16string numberText(float value, Digits digits = Digits::Western);
+
+enum class Formula : unsigned char {
+    CuboidVolume,
+    CuboidLateralArea,
+    CuboidTotalArea,
+    CubeVolume,
+    CubeLateralArea,
+    CubeTotalArea,
+    CylinderVolume,
+    CylinderLateralArea,
+    CylinderTotalArea,
+    SquareArea,
+    SquarePerimeter,
+    RectangleArea,
+    RectanglePerimeter,
+    CircleArea,
+    CirclePerimeter,
+};
+
+inline constexpr int kFormulaCount = 15;
+
+// How many input boxes the formula's screen has (T1, T2, ... in that order).
+int inputCount(Formula formula);
+
+// The formula on stored single-precision inputs, in double precision, in written order.
+double evaluate(Formula formula, std::span<const float> inputs);
+
+// The whole click: read every input text, round each to single precision, evaluate,
+// round, and give the result's text. Empty when a number is too large to work with;
+// the caller then leaves the result box as it was and warns.
+std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs);
+
+} // namespace measure
