@@ -65,4 +65,14 @@ inline constexpr std::array kPictures{
 // The program's icon drawn afresh at each size the desktop asks for.
 inline constexpr std::array kAppIconSizes{48, 64, 128, 256};
 
+// The same icon as PNG files with smooth transparency for the desktop's icon theme:
+// one at each size above and one at the icon's own 32 px.
+inline constexpr std::array kAppIconPngs{
+    Picture{"app_icon_32.png", Kind::Png, 32, 32},
+    Picture{"app_icon_48.png", Kind::Png, 48, 48},
+    Picture{"app_icon_64.png", Kind::Png, 64, 64},
+    Picture{"app_icon_128.png", Kind::Png, 128, 128},
+    Picture{"app_icon_256.png", Kind::Png, 256, 256},
+};
+
 } // namespace assets

@@ -1,0 +1,116 @@
+#include "image_files.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <stdexcept>
+
+namespace artwork {
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+constexpr int kDotsPerMeter = 3780; // 96 dpi; Qt would otherwise take the screen's
+
+QByteArray writeWithQt(QImage image, const char* format, int quality = -1) {
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        throw std::runtime_error(
+            "cannot write " + std::string(format) + ": " + writer.errorString().toStdString());
+    return bytes;
+}
+
+void putLe16(QByteArray& out, int v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void putLe32(QByteArray& out, quint32 v) {
+    putLe16(out, static_cast<int>(v & 0xFFFF));
+    putLe16(out, static_cast<int>(v >> 16));
+}
+
+} // namespace
+
+QByteArray encodeIcon(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    if (w > 256 || h > 256)
+        throw std::runtime_error("icons are at most 256 pixels");
+    const int colourStride = (w * 3 + 3) / 4 * 4;
+    const int maskStride = (w + 31) / 32 * 4;
+    const quint32 dataSize = static_cast<quint32>((colourStride + maskStride) * h);
+    constexpr int kDirSize = 6 + 16;
+    constexpr int kHeaderSize = 40;
+
+    QByteArray out;
+    putLe16(out, 0); // reserved
+    putLe16(out, 1); // icon, not cursor
+    putLe16(out, 1); // one image
+    out.append(static_cast<char>(w == 256 ? 0 : w));
+    out.append(static_cast<char>(h == 256 ? 0 : h));
+    out.append('\0'); // no palette
+    out.append('\0');
+    putLe16(out, 1); // planes
+    putLe16(out, 24); // bits per pixel
+    putLe32(out, kHeaderSize + dataSize);
+    putLe32(out, kDirSize);
+
+    putLe32(out, kHeaderSize);
+    putLe32(out, static_cast<quint32>(w));
+    putLe32(out, static_cast<quint32>(h * 2)); // colour rows plus mask rows
+    putLe16(out, 1);
+    putLe16(out, 24);
+    putLe32(out, 0); // uncompressed
+    putLe32(out, dataSize);
+    putLe32(out, 0);
+    putLe32(out, 0);
+    putLe32(out, 0);
+    putLe32(out, 0);
+
+    const auto opaque = [&](int x, int y) { return qAlpha(image.pixel(x, y)) >= 128; };
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(colourStride, '\0');
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y))
+                continue; // black under a set mask bit leaves the screen unchanged
+            const QRgb c = image.pixel(x, y);
+            row[x * 3] = static_cast<char>(qBlue(c));
+            row[x * 3 + 1] = static_cast<char>(qGreen(c));
+            row[x * 3 + 2] = static_cast<char>(qRed(c));
+        }
+        out.append(row);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y))
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray encode(const QImage& image, assets::Kind kind) {
+    switch (kind) {
+    case assets::Kind::Jpeg:
+        return writeWithQt(image.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality);
+    case assets::Kind::Bmp:
+        return writeWithQt(image.convertToFormat(QImage::Format_RGB888), "bmp");
+    case assets::Kind::Png:
+        return writeWithQt(image.convertToFormat(QImage::Format_ARGB32), "png");
+    case assets::Kind::Ico:
+        return encodeIcon(image);
+    }
+    throw std::runtime_error("unknown picture kind");
+}
+
+} // namespace artwork

@@ -1,0 +1,146 @@
+// Draws every picture of the catalogue, at its own size and at twice that size, and a
+// contact sheet of them all. The same program always writes the same bytes, so running
+// it again leaves the repository unchanged; with --check it only reports differences.
+#include "canvas.h"
+#include "catalogue.h"
+#include "contact_sheet.h"
+#include "image_files.h"
+#include "pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+struct Output {
+    QString file;
+    assets::Kind kind;
+    QImage image;
+};
+
+QString atTwice(std::string_view file) {
+    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+QImage draw(const assets::Picture& picture, int scale) {
+    const bool transparent = picture.kind == assets::Kind::Ico || picture.kind == assets::Kind::Png;
+    artwork::Canvas canvas(picture.width, picture.height, scale, transparent);
+    artwork::painterFor(picture.file)(canvas);
+    return canvas.image();
+}
+
+std::vector<Output> drawEverything() {
+    std::vector<Output> outputs;
+    for (const assets::Picture& picture : assets::kPictures) {
+        outputs.push_back(
+            {QString::fromUtf8(picture.file.data(), static_cast<qsizetype>(picture.file.size())),
+                picture.kind, draw(picture, 1)});
+        outputs.push_back({atTwice(picture.file), picture.kind, draw(picture, 2)});
+    }
+    for (const assets::Picture& picture : assets::kAppIconPngs) {
+        outputs.push_back(
+            {QString::fromUtf8(picture.file.data(), static_cast<qsizetype>(picture.file.size())),
+                picture.kind, draw(picture, 1)});
+    }
+    return outputs;
+}
+
+// The sheet shows the files as written (JPEG blur, the icons' hard mask), not the
+// drawings before encoding: each picture at its own size, then the @2x drawings of the
+// small ones, then the desktop icons.
+QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>& bytes) {
+    std::vector<artwork::SheetEntry> entries;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i].file.contains(QStringLiteral("@2x")) && outputs[i].kind != assets::Kind::Png)
+            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const bool small = outputs[i].image.width() <= 256 && outputs[i].image.height() <= 160;
+        if (outputs[i].file.contains(QStringLiteral("@2x")) && small)
+            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].kind == assets::Kind::Png)
+            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
+    }
+    return artwork::contactSheet(entries);
+}
+
+// The list the program's and the tests' builds compile in, kept by the same hand as the
+// files themselves so that the two cannot drift apart.
+QByteArray resourceList(const std::vector<Output>& outputs) {
+    QByteArray text
+        = "# Written by tools/artwork from catalogue.h: every picture compiled into the program,\n"
+          "# relative to this directory.\n"
+          "set(FILONAS_ASSET_FILES\n";
+    for (const Output& output : outputs)
+        text += "    " + output.file.toUtf8() + "\n";
+    text += ")\n";
+    return text;
+}
+
+bool sameAsFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+int usage() {
+    std::fputs("usage: artwork <assets-dir> <contact-sheet.png>\n"
+               "       artwork --check <assets-dir> <contact-sheet.png>\n",
+        stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const bool check = !arguments.isEmpty() && arguments.first() == QLatin1String("--check");
+    if (check)
+        arguments.removeFirst();
+    if (arguments.size() != 2)
+        return usage();
+    const QDir assetsDir(arguments[0]);
+    const QString sheetPath = arguments[1];
+
+    try {
+        const std::vector<Output> outputs = drawEverything();
+        std::vector<QByteArray> bytes;
+        for (const Output& output : outputs)
+            bytes.push_back(artwork::encode(output.image, output.kind));
+        const QByteArray sheet = artwork::encode(sheetOf(outputs, bytes), assets::Kind::Png);
+
+        int differences = 0;
+        const auto deliver = [&](const QString& path, const QByteArray& content) {
+            if (sameAsFile(path, content))
+                return;
+            if (check) {
+                std::fprintf(stderr, "differs: %s\n", qPrintable(path));
+                ++differences;
+            } else {
+                writeFile(path, content);
+            }
+        };
+        for (std::size_t i = 0; i < outputs.size(); ++i)
+            deliver(assetsDir.filePath(outputs[i].file), bytes[i]);
+        deliver(assetsDir.filePath(QStringLiteral("assets.cmake")), resourceList(outputs));
+        deliver(sheetPath, sheet);
+        return differences == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "artwork: %s\n", error.what());
+        return 1;
+    }
+}
