@@ -1,0 +1,83 @@
+// The row types of the screen designs: every control of a screen as constant data,
+// turned into widgets by one builder (screen_builder.h).
+#pragma once
+
+#include "measure.h"
+
+#include <span>
+#include <string_view>
+
+namespace filonas {
+
+enum class ScreenId : unsigned char { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8 };
+inline constexpr int kScreenCount = 8;
+
+enum class ControlKind : unsigned char { Label, TextBox, Button, Image };
+
+// Label colours named by the classic desktop's system colour numbers; look.cpp maps them.
+enum class TextColour : unsigned char {
+    Default,
+    Desktop = 1,
+    InactiveBorder = 11,
+    Light3D = 22,
+    ToolTipText = 23,
+};
+
+struct FontSpec {
+    std::string_view family; // as the design names it; look.cpp supplies substitutes
+    double pointSize;
+    bool bold;
+};
+
+// The interface font of the classic desktop, used wherever a design names no other.
+inline constexpr FontSpec kInterfaceFont{"MS Sans Serif", 8.25, false};
+// Every text box, inputs and results alike.
+inline constexpr FontSpec kBoxFont{"Comic Sans MS", 11.25, true};
+
+enum class ActionKind : unsigned char { None, GoTo, Exit, OpenContact, Measure };
+
+struct Action {
+    ActionKind kind = ActionKind::None;
+    ScreenId target = ScreenId::Form1;                      // GoTo
+    measure::Formula formula = measure::Formula::SquareArea; // Measure
+};
+
+constexpr Action goTo(ScreenId target) { return {ActionKind::GoTo, target, {}}; }
+constexpr Action measureWith(measure::Formula formula) { return {ActionKind::Measure, {}, formula}; }
+inline constexpr Action kExit{ActionKind::Exit};
+inline constexpr Action kOpenContact{ActionKind::OpenContact};
+inline constexpr Action kBack = goTo(ScreenId::Form1);
+
+struct ControlDesign {
+    std::string_view name; // the widget's objectName
+    ControlKind kind;
+    std::u16string_view text; // caption; empty for boxes and images
+    int x, y, width, height;  // twips, from the client area's top-left
+    int focus;                // place in the focus order, 1-based; 0 takes no focus
+    FontSpec font = kInterfaceFont;
+    TextColour colour = TextColour::Default;
+    Action action = {};            // buttons
+    std::string_view names = {};   // labels: the box this label names
+    std::string_view picture = {}; // images, and buttons whose texture differs from the screen's
+    std::u16string_view toolTip = {};
+};
+
+struct ScreenDesign {
+    ScreenId id;
+    std::string_view name;
+    std::u16string_view title;
+    int clientWidth, clientHeight; // twips
+    int placeX, placeY;            // twips from the desktop's top-left to the client area
+    std::string_view background;
+    std::string_view icon;          // empty: the design clears the window icon
+    std::string_view pointer;
+    std::string_view buttonTexture; // shared by the screen's buttons unless a row names its own
+    std::string_view resultBox;     // calculators: the box that results are written into
+    std::span<const ControlDesign> controls;
+};
+
+const ScreenDesign& design(ScreenId id);
+
+constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+
+} // namespace filonas

@@ -1,0 +1,17 @@
+#include "look.h"
+#include "runtime.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("filonas"));
+    QApplication::setApplicationVersion(QStringLiteral(FILONAS_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.filonas.Filonas"));
+    filonas::look::applyToApplication(app);
+
+    filonas::Runtime runtime;
+    runtime.start();
+    return app.exec();
+}

@@ -1,0 +1,123 @@
+#include "runtime.h"
+
+#include "handlers.h"
+#include "screen_builder.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace filonas {
+
+namespace {
+
+int index(ScreenId id) { return static_cast<int>(id); }
+
+// The box a modal question hangs over: the open screen, if any.
+QWidget* openScreen(const std::array<QPointer<ScreenWindow>, kScreenCount>& screens)
+{
+    for (const auto& screen : screens)
+        if (screen && screen->isVisible())
+            return screen;
+    return nullptr;
+}
+
+} // namespace
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime()
+{
+    for (auto& screen : screens_)
+        delete screen.data();
+}
+
+void Runtime::start() { show(ScreenId::Form1); }
+
+void Runtime::show(ScreenId id)
+{
+    auto& screen = screens_[index(id)];
+    if (!screen) {
+        screen = buildScreen(design(id), {
+            .click = [this, id](const ControlDesign& row) { onClick(*this, id, row); },
+            .closed = [this, id] { unload(id); },
+        });
+    }
+    screen->show();
+    screen->activateWindow();
+}
+
+void Runtime::unload(ScreenId id)
+{
+    ScreenWindow* screen = screens_[index(id)].data();
+    if (!screen)
+        return;
+    screens_[index(id)] = nullptr;
+    screen->hide();
+    // The click that unloads its own screen is still on the stack: delete once it has returned.
+    screen->deleteLater();
+}
+
+bool Runtime::isLoaded(ScreenId id) const { return !screens_[index(id)].isNull(); }
+
+QWidget* Runtime::window(ScreenId id) const { return screens_[index(id)].data(); }
+
+QString Runtime::text(ScreenId id, std::string_view box) const
+{
+    const QWidget* screen = window(id);
+    const auto* edit = screen ? screen->findChild<QLineEdit*>(QLatin1StringView(box.data(), qsizetype(box.size())),
+                                    Qt::FindDirectChildrenOnly)
+                              : nullptr;
+    return edit ? edit->text() : QString();
+}
+
+void Runtime::setText(ScreenId id, std::string_view box, const QString& text)
+{
+    QWidget* screen = window(id);
+    auto* edit = screen ? screen->findChild<QLineEdit*>(QLatin1StringView(box.data(), qsizetype(box.size())),
+                              Qt::FindDirectChildrenOnly)
+                        : nullptr;
+    if (edit)
+        edit->setText(text);
+}
+
+bool Runtime::askYesNo(const QString& message, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, openScreen(screens_));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* yes = box.addButton(QStringLiteral(u"نعم"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral(u"لا"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void Runtime::warn(const QString& message, const QString& title)
+{
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, openScreen(screens_));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* ok = box.addButton(QStringLiteral(u"حسنًا"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void Runtime::unloadAll()
+{
+    for (int i = 0; i < kScreenCount; ++i)
+        unload(static_cast<ScreenId>(i));
+}
+
+void Runtime::end()
+{
+    unloadAll();
+    QCoreApplication::exit(0);
+}
+
+void Runtime::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+} // namespace filonas

@@ -1,0 +1,57 @@
+// The services the screens' click handlers rely on: showing and unloading screens,
+// the boxes' texts, the modal question and warning, ending, and opening a link.
+#pragma once
+
+#include "design.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <array>
+
+class QWidget;
+
+namespace filonas {
+
+class ScreenWindow;
+
+class Runtime {
+public:
+    Runtime();
+    virtual ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Shows the start-up screen, the main menu.
+    void start();
+
+    // Builds the screen from its design if it is not loaded, and shows it without blocking.
+    void show(ScreenId id);
+    // Closes the screen and releases its window and controls; the next show builds it afresh.
+    // Safe from the screen's own click handler: the widgets go once the click has returned.
+    void unload(ScreenId id);
+    bool isLoaded(ScreenId id) const;
+    // The screen's window while it is loaded, else null.
+    QWidget* window(ScreenId id) const;
+
+    QString text(ScreenId id, std::string_view box) const;
+    void setText(ScreenId id, std::string_view box, const QString& text);
+
+    // Modal for the whole program; Yes is the default answer.
+    virtual bool askYesNo(const QString& message, const QString& title);
+    // Modal for the whole program, with one button to acknowledge.
+    virtual void warn(const QString& message, const QString& title);
+    // Closes every screen and leaves the event loop with status 0; no further click runs.
+    virtual void end();
+    // Hands the link to the desktop; whatever becomes of it is not our concern.
+    virtual void openUrl(const QUrl& url);
+
+protected:
+    void unloadAll();
+
+private:
+    std::array<QPointer<ScreenWindow>, kScreenCount> screens_;
+};
+
+} // namespace filonas

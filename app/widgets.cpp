@@ -1,0 +1,104 @@
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace filonas {
+
+ScreenWindow::ScreenWindow(QPixmap background, std::function<void()> onClose)
+    : background_(std::move(background))
+    , onClose_(std::move(onClose))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawPixmap(0, 0, background_);
+}
+
+// Closing a window by its frame unloads the screen, as if the program had done it.
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (onClose_)
+        onClose_();
+}
+
+PictureButton::PictureButton(const QString& caption, QPixmap texture, QWidget* parent)
+    : QPushButton(caption, parent)
+    , texture_(std::move(texture))
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = rect();
+    const bool down = isDown() || isChecked();
+
+    painter.fillRect(face, palette().button());
+    if (!texture_.isNull()) {
+        const QSizeF textureSize = texture_.deviceIndependentSize();
+        const QPointF topLeft((face.width() - textureSize.width()) / 2, (face.height() - textureSize.height()) / 2);
+        painter.drawPixmap(topLeft, texture_);
+    }
+
+    // The classic raised bevel, pressed in while the button is held down.
+    const QColor light(Qt::white), shadow(0x80, 0x80, 0x80), dark(Qt::black);
+    const QRect outer = face.adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    if (down) {
+        painter.setPen(dark);
+        painter.drawRect(outer);
+        painter.setPen(shadow);
+        painter.drawRect(inner);
+    } else {
+        bevel(outer, light, dark);
+        bevel(inner, palette().midlight().color(), shadow);
+    }
+
+    QRect textArea = face.adjusted(3, 2, -3, -2);
+    if (down)
+        textArea.translate(1, 1);
+    painter.setPen(palette().buttonText().color());
+    painter.setFont(font());
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    if (hasFocus()) {
+        painter.setPen(QPen(dark, 1, Qt::DotLine));
+        painter.drawRect(face.adjusted(4, 4, -5, -5));
+    }
+}
+
+FramedLabel::FramedLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void FramedLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace filonas

@@ -1,0 +1,51 @@
+// The few widget kinds whose look the toolkit does not give as designed.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace filonas {
+
+// A screen's top-level window: its background picture at natural size from the top-left.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(QPixmap background, std::function<void()> onClose);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPixmap background_;
+    std::function<void()> onClose_;
+};
+
+// A graphical push button: its texture fills the face behind the caption.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QString& caption, QPixmap texture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap texture_;
+};
+
+// A transparent label with a single-line border and centred text.
+class FramedLabel : public QLabel {
+    Q_OBJECT
+public:
+    FramedLabel(const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace filonas

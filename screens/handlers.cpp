@@ -1,0 +1,79 @@
+#include "handlers.h"
+
+#include "runtime.h"
+#include "settings.h"
+
+#include <QUrl>
+
+#include <array>
+#include <string>
+
+namespace filonas {
+
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+
+void goTo(Runtime& runtime, ScreenId from, ScreenId to)
+{
+    runtime.unload(from);
+    runtime.show(to);
+}
+
+void exitProgram(Runtime& runtime)
+{
+    if (runtime.askYesNo(QStringLiteral(u"هل تريد الخروج؟"), QStringLiteral(u"خروج")))
+        runtime.end();
+    else
+        runtime.show(ScreenId::Form1);
+}
+
+void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
+{
+    const ScreenDesign& layout = design(screen);
+    constexpr std::array<std::string_view, 3> kInputs{"T1", "T2", "T3"};
+    const int count = measure::inputCount(formula);
+    std::array<QString, 3> texts;
+    std::array<std::u16string_view, 3> views;
+    for (int i = 0; i < count; ++i) {
+        texts[i] = runtime.text(screen, kInputs[i]);
+        views[i] = std::u16string_view(reinterpret_cast<const char16_t*>(texts[i].utf16()), size_t(texts[i].size()));
+    }
+    const auto result = measure::calculate(formula, std::span(views.data(), size_t(count)));
+    if (!result) {
+        runtime.warn(QStringLiteral(u"العدد كبير جدًا، ولا يمكن حساب الناتج."), QStringLiteral(u"خطأ"));
+        return;
+    }
+    runtime.setText(screen, layout.resultBox, qtext(*result));
+}
+
+} // namespace
+
+QUrl contactLink()
+{
+    const QString address = qtext(kContactAddress);
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
+        QUrl::StrictMode);
+}
+
+void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button)
+{
+    switch (button.action.kind) {
+    case ActionKind::GoTo:
+        goTo(runtime, screen, button.action.target);
+        break;
+    case ActionKind::Exit:
+        exitProgram(runtime);
+        break;
+    case ActionKind::OpenContact:
+        runtime.openUrl(contactLink());
+        break;
+    case ActionKind::Measure:
+        measureInto(runtime, screen, button.action.formula);
+        break;
+    case ActionKind::None:
+        break;
+    }
+}
+
+} // namespace filonas

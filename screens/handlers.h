@@ -1,0 +1,17 @@
+// What a click on a screen's button does.
+#pragma once
+
+#include "design.h"
+
+#include <QUrl>
+
+namespace filonas {
+
+class Runtime;
+
+void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button);
+
+// "mailto:" and the contact address, percent-encoded where an address needs it.
+QUrl contactLink();
+
+} // namespace filonas

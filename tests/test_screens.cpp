@@ -1,0 +1,322 @@
+// The screens as a user meets them: built as designed, moving between them, focus,
+// the exit question and the contact link.
+#include "design.h"
+#include "fixture.h"
+#include "handlers.h"
+#include "settings.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+using namespace filonas;
+using namespace filonas::testing;
+
+Q_DECLARE_METATYPE(filonas::ScreenId)
+
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+
+const char* kindName(const QWidget* widget)
+{
+    if (qobject_cast<const QPushButton*>(widget))
+        return "button";
+    if (qobject_cast<const QLineEdit*>(widget))
+        return "text box";
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() ? "label" : "image";
+    return "other";
+}
+
+const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::TextBox:
+        return "text box";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Image:
+        return "image";
+    }
+    return "?";
+}
+
+QString shownText(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    return {};
+}
+
+// The menu button that opens each screen, and that screen's Back button.
+struct Route {
+    ScreenId screen;
+    const char* menuButton;
+    const char* backButton;
+};
+
+constexpr Route kRoutes[] = {
+    {ScreenId::Form2, "Command1", "Command4"},
+    {ScreenId::Form3, "Command2", "Command4"},
+    {ScreenId::Form4, "Command3", "Command4"},
+    {ScreenId::Form5, "Command4", "Command3"},
+    {ScreenId::Form6, "Command5", "Command3"},
+    {ScreenId::Form7, "Command6", "Command3"},
+    {ScreenId::Form8, "Command8", "Command2"},
+};
+
+void addScreenRows()
+{
+    QTest::addColumn<ScreenId>("screen");
+    for (int i = 0; i < kScreenCount; ++i)
+        QTest::newRow(design(ScreenId(i)).name.data()) << ScreenId(i);
+}
+
+void addRouteRows()
+{
+    QTest::addColumn<int>("route");
+    for (int i = 0; i < int(std::size(kRoutes)); ++i)
+        QTest::newRow(design(kRoutes[i].screen).name.data()) << i;
+}
+
+} // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecordingRuntime> runtime;
+
+private slots:
+    void init()
+    {
+        runtime = std::make_unique<RecordingRuntime>();
+        runtime->start();
+    }
+
+    void cleanup()
+    {
+        runtime.reset();
+        releaseUnloaded();
+    }
+
+    void programStartsOnTheMainMenuAlone()
+    {
+        QCOMPARE(openScreens(*runtime), QList{ScreenId::Form1});
+        QCOMPARE(runtime->window(ScreenId::Form1)->windowTitle(), QStringLiteral(u"فيلوناس"));
+    }
+
+    void everyScreenIsBuiltAsDesigned_data() { addScreenRows(); }
+    void everyScreenIsBuiltAsDesigned()
+    {
+        QFETCH(ScreenId, screen);
+        const ScreenDesign& layout = design(screen);
+        runtime->show(screen);
+        QWidget* window = runtime->window(screen);
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QLatin1StringView(layout.name));
+        QCOMPARE(window->windowTitle(), qtext(layout.title));
+        QCOMPARE(window->size(), QSize(layout.clientWidth / 15, layout.clientHeight / 15));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+
+        const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), qsizetype(layout.controls.size()));
+        for (const ControlDesign& row : layout.controls) {
+            const auto* widget = window->findChild<QWidget*>(QLatin1StringView(row.name));
+            QVERIFY2(widget, row.name.data());
+            QCOMPARE(kindName(widget), kindName(row.kind));
+            QCOMPARE(widget->geometry(), QRect(row.x / 15, row.y / 15, row.width / 15, row.height / 15));
+            QCOMPARE(shownText(widget), qtext(row.text));
+            QCOMPARE(widget->focusPolicy() != Qt::NoFocus, row.focus > 0);
+        }
+    }
+
+    // A few places worked out by hand in pixels, so that a wrong twips rule cannot hide.
+    void designedPlacesBecomePixels()
+    {
+        QWidget* menu = runtime->window(ScreenId::Form1);
+        QCOMPARE(menu->size(), QSize(227, 166));
+        QCOMPARE(button(*runtime, ScreenId::Form1, "Command5")->geometry(), QRect(8, 40, 97, 25));
+        QCOMPARE(button(*runtime, ScreenId::Form1, "Command8")->geometry(), QRect(72, 128, 57, 25));
+        runtime->show(ScreenId::Form2);
+        // The drawing's frame adds two pixels on each side of its 101 x 46 picture.
+        const auto* drawing = runtime->window(ScreenId::Form2)->findChild<QLabel*>("Image1");
+        QCOMPARE(drawing->geometry(), QRect(176, 16, 105, 50));
+        QCOMPARE(drawing->contentsRect().size(), QSize(101, 46));
+    }
+
+    void theCubeEdgeBoxExplainsItself()
+    {
+        runtime->show(ScreenId::Form3);
+        QCOMPARE(box(*runtime, ScreenId::Form3, "T1")->toolTip(), QStringLiteral(u" جميع أضلاع الكعب متساوية"));
+    }
+
+    void eachMenuButtonLeavesOnlyItsScreenOpen_data() { addRouteRows(); }
+    void eachMenuButtonLeavesOnlyItsScreenOpen()
+    {
+        QFETCH(int, route);
+        const Route& r = kRoutes[route];
+        click(*runtime, ScreenId::Form1, r.menuButton);
+        QCOMPARE(loadedScreens(*runtime), QList{r.screen});
+        QCOMPARE(openScreens(*runtime), QList{r.screen});
+    }
+
+    void backReturnsToTheMainMenuAlone_data() { addRouteRows(); }
+    void backReturnsToTheMainMenuAlone()
+    {
+        QFETCH(int, route);
+        const Route& r = kRoutes[route];
+        click(*runtime, ScreenId::Form1, r.menuButton);
+        QCOMPARE(button(*runtime, r.screen, r.backButton)->text(), QStringLiteral(u"رجوع"));
+        click(*runtime, r.screen, r.backButton);
+        QCOMPARE(loadedScreens(*runtime), QList{ScreenId::Form1});
+        QCOMPARE(openScreens(*runtime), QList{ScreenId::Form1});
+    }
+
+    void nothingTypedSurvivesLeavingAScreen()
+    {
+        click(*runtime, ScreenId::Form1, "Command3");
+        type(*runtime, ScreenId::Form4, "T1", "7");
+        type(*runtime, ScreenId::Form4, "T2", "2");
+        type(*runtime, ScreenId::Form4, "T3", "308");
+        QPointer<QWidget> first = runtime->window(ScreenId::Form4);
+        click(*runtime, ScreenId::Form4, "Command4");
+        QVERIFY2(first.isNull(), "the unloaded screen's widgets were not released");
+        click(*runtime, ScreenId::Form1, "Command3");
+        for (const char* name : {"T1", "T2", "T3"})
+            QCOMPARE(box(*runtime, ScreenId::Form4, name)->text(), QString());
+    }
+
+    void closingAScreensWindowUnloadsIt()
+    {
+        click(*runtime, ScreenId::Form1, "Command6");
+        QPointer<QWidget> circle = runtime->window(ScreenId::Form7);
+        circle->close();
+        releaseUnloaded();
+        QVERIFY(circle.isNull());
+        QVERIFY(loadedScreens(*runtime).isEmpty());
+    }
+
+    void focusFollowsTheDesignedOrder_data() { addScreenRows(); }
+    void focusFollowsTheDesignedOrder()
+    {
+        QFETCH(ScreenId, screen);
+        const ScreenDesign& layout = design(screen);
+        if (screen != ScreenId::Form1)
+            runtime->unload(ScreenId::Form1);
+        runtime->show(screen);
+        QWidget* window = runtime->window(screen);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QStringList expected;
+        for (int place = 1; place <= int(layout.controls.size()); ++place)
+            for (const ControlDesign& row : layout.controls)
+                if (row.focus == place)
+                    expected << QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+        expected << expected.front(); // Tab from the last control comes round to the first
+
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 1; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(expected.size() - 2));
+    }
+
+    void exitAnsweredNoKeepsTheMenuAsItWas()
+    {
+        QWidget* menu = runtime->window(ScreenId::Form1);
+        runtime->answers = {false};
+        click(*runtime, ScreenId::Form1, "Command7");
+        QCOMPARE(runtime->questions, QStringList{QStringLiteral(u"خروج|هل تريد الخروج؟")});
+        QVERIFY(!runtime->ended);
+        QCOMPARE(runtime->window(ScreenId::Form1), menu);
+        QCOMPARE(openScreens(*runtime), QList{ScreenId::Form1});
+    }
+
+    void exitAnsweredYesEndsTheProgram()
+    {
+        runtime->answers = {true};
+        click(*runtime, ScreenId::Form1, "Command7");
+        QVERIFY(runtime->ended);
+        QVERIFY(loadedScreens(*runtime).isEmpty());
+    }
+
+    // The real box, driven as a user would: Arabic captions, Yes by default, right to left.
+    void theExitQuestionAsksInArabicWithYesByDefault()
+    {
+        Runtime plain;
+        QString title, text, yesCaption, noCaption, defaultCaption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            direction = box->layoutDirection();
+            const auto buttons = box->buttons();
+            for (QAbstractButton* b : buttons) {
+                if (box->buttonRole(b) == QMessageBox::YesRole)
+                    yesCaption = b->text();
+                if (box->buttonRole(b) == QMessageBox::NoRole)
+                    noCaption = b->text();
+            }
+            defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        guardAgainstModalBoxes();
+        QVERIFY(!plain.askYesNo(QStringLiteral(u"هل تريد الخروج؟"), QStringLiteral(u"خروج")));
+        QCOMPARE(title, QStringLiteral(u"خروج"));
+        QCOMPARE(text, QStringLiteral(u"هل تريد الخروج؟"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(yesCaption, QStringLiteral(u"نعم"));
+        QCOMPARE(noCaption, QStringLiteral(u"لا"));
+        QCOMPARE(defaultCaption, QStringLiteral(u"نعم"));
+        QCOMPARE(direction, Qt::RightToLeft);
+
+        QTimer::singleShot(0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        guardAgainstModalBoxes();
+        QVERIFY2(plain.askYesNo(QStringLiteral(u"هل تريد الخروج؟"), QStringLiteral(u"خروج")),
+            "Enter should answer Yes");
+    }
+
+    void theContactButtonOpensAMailToTheAuthorAndStays()
+    {
+        click(*runtime, ScreenId::Form1, "Command8");
+        QWidget* about = runtime->window(ScreenId::Form8);
+        const QString caption = button(*runtime, ScreenId::Form8, "Command1")->text();
+        QCOMPARE(caption, qtext(kContactAddress));
+        click(*runtime, ScreenId::Form8, "Command1");
+        QCOMPARE(runtime->openedLinks, QList{QUrl(QStringLiteral("mailto:") + caption)});
+        QCOMPARE(runtime->window(ScreenId::Form8), about);
+        QCOMPARE(openScreens(*runtime), QList{ScreenId::Form8});
+        QCOMPARE(button(*runtime, ScreenId::Form8, "Command1")->text(), caption);
+    }
+
+    // An address that is not a plain one must not turn into another link or a second header.
+    void theContactLinkEncodesWhatWouldChangeIt()
+    {
+        const QUrl link = contactLink();
+        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(link.path(QUrl::FullyDecoded), qtext(kContactAddress));
+        QVERIFY(!link.hasQuery());
+        QVERIFY(!link.hasFragment());
+    }
+};
+
+FILONAS_TEST_MAIN(ScreensTest)
+#include "test_screens.moc"
