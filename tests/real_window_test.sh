@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The real program on a real X server: it maps its main menu titled "فيلوناس", keeps
+# running when the exit question is answered No, and ends with status 0 on Yes,
+# all from the keyboard as a user without a mouse would.
+set -euo pipefail
+program=$1
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" &
+xvfb=$!
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$display_file")"
+unset QT_QPA_PLATFORM
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+"$program" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^فيلوناس$' | head -n1) ||
+    fail "the main menu was not mapped"
+echo "main menu mapped as window $window"
+
+# Focus starts on the first shape button; Exit is the seventh in the focus order.
+sleep 0.3
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
+timeout 10 xdotool search --sync --onlyvisible --name '^خروج$' >/dev/null || fail "Exit asked nothing"
+xdotool key Escape
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "answering No ended the program"
+xdotool search --onlyvisible --name '^فيلوناس$' >/dev/null || fail "the main menu is gone after No"
+
+xdotool key space
+timeout 10 xdotool search --sync --onlyvisible --name '^خروج$' >/dev/null || fail "Exit asked nothing the second time"
+xdotool key Return
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || fail "Yes did not end the program"
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: mapped, No kept the menu, Yes ended with status 0"
