@@ -21,7 +21,7 @@ struct Substitute {
 
 const Substitute kSubstitutes[] = {
     {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
-    {"MS Sans Serif", {"Noto Sans Arabic UI", "Noto Sans Arabic", "DejaVu Sans"}},
+    {"MS Sans Serif", {"Noto Sans Arabic", "DejaVu Sans"}},
     {"FS_Free", {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}},
     {"Goudy Old Style", {"Goudy Bookletter 1911", "DejaVu Serif"}},
 };

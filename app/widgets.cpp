@@ -93,10 +93,22 @@ FramedLabel::FramedLabel(const QString& text, QWidget* parent)
     setContentsMargins(1, 1, 1, 1);
 }
 
-void FramedLabel::paintEvent(QPaintEvent* event)
+// The text is centred on its ink, not its line box: the Arabic display faces that stand in
+// for the designed ones have line boxes taller than the labels, and would be cut off.
+void FramedLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
     QPainter painter(this);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QString caption = text();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(caption);
+    const int left = inside.left() + (inside.width() - metrics.horizontalAdvance(caption)) / 2;
+    const int baseline = inside.top() + (inside.height() - ink.height()) / 2 - ink.top();
+    painter.setClipRect(inside);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(left, baseline), caption);
+
+    painter.setClipping(false);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
