@@ -5,6 +5,8 @@
 #include "handlers.h"
 #include "settings.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -152,6 +154,39 @@ private slots:
         const auto* drawing = runtime->window(ScreenId::Form2)->findChild<QLabel*>("Image1");
         QCOMPARE(drawing->geometry(), QRect(176, 16, 105, 50));
         QCOMPARE(drawing->contentsRect().size(), QSize(101, 46));
+    }
+
+    // Without its substitute a designed face falls back to whatever the desktop has, which
+    // may show Arabic as boxes; the set-up script installs these.
+    void designedFontsResolveToTheirSubstitutes_data()
+    {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("text boxes") << "Comic Sans MS" << "Comic Neue";
+        QTest::newRow("interface") << "MS Sans Serif" << "Noto Sans Arabic";
+        QTest::newRow("About headings") << "FS_Free" << "Amiri";
+        QTest::newRow("contact address") << "Goudy Old Style" << "Goudy Bookletter 1911";
+    }
+    void designedFontsResolveToTheirSubstitutes()
+    {
+        QFETCH(QString, designed);
+        QFETCH(QString, installed);
+        QCOMPARE(QFontInfo(QFont(designed)).family(), installed);
+    }
+
+    void everyArabicCaptionHasGlyphsInItsFont()
+    {
+        for (int i = 0; i < kScreenCount; ++i) {
+            runtime->show(ScreenId(i));
+            const auto widgets = runtime->window(ScreenId(i))->findChildren<QWidget*>();
+            for (const QWidget* widget : widgets) {
+                const QString caption = shownText(widget);
+                const QFontMetrics metrics(widget->font());
+                for (const QChar c : caption)
+                    if (c.script() == QChar::Script_Arabic)
+                        QVERIFY2(metrics.inFont(c), qPrintable(widget->objectName() + u' ' + caption));
+            }
+        }
     }
 
     void theCubeEdgeBoxExplainsItself()
