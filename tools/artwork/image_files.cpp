@@ -44,7 +44,8 @@ QByteArray encodeIcon(const QImage& picture) {
     const int h = image.height();
     if (w > 256 || h > 256)
         throw std::runtime_error("icons are at most 256 pixels");
-    const int colourStride = (w * 3 + 3) / 4 * 4;
+    constexpr int kBytesPerPixel = 4;
+    const int colourStride = w * kBytesPerPixel;
     const int maskStride = (w + 31) / 32 * 4;
     const quint32 dataSize = static_cast<quint32>((colourStride + maskStride) * h);
     constexpr int kDirSize = 6 + 16;
@@ -59,7 +60,7 @@ QByteArray encodeIcon(const QImage& picture) {
     out.append('\0'); // no palette
     out.append('\0');
     putLe16(out, 1); // planes
-    putLe16(out, 24); // bits per pixel
+    putLe16(out, kBytesPerPixel * 8);
     putLe32(out, kHeaderSize + dataSize);
     putLe32(out, kDirSize);
 
@@ -67,7 +68,7 @@ QByteArray encodeIcon(const QImage& picture) {
     putLe32(out, static_cast<quint32>(w));
     putLe32(out, static_cast<quint32>(h * 2)); // colour rows plus mask rows
     putLe16(out, 1);
-    putLe16(out, 24);
+    putLe16(out, kBytesPerPixel * 8);
     putLe32(out, 0); // uncompressed
     putLe32(out, dataSize);
     putLe32(out, 0);
@@ -82,9 +83,10 @@ QByteArray encodeIcon(const QImage& picture) {
             if (!opaque(x, y))
                 continue; // black under a set mask bit leaves the screen unchanged
             const QRgb c = image.pixel(x, y);
-            row[x * 3] = static_cast<char>(qBlue(c));
-            row[x * 3 + 1] = static_cast<char>(qGreen(c));
-            row[x * 3 + 2] = static_cast<char>(qRed(c));
+            row[x * kBytesPerPixel] = static_cast<char>(qBlue(c));
+            row[x * kBytesPerPixel + 1] = static_cast<char>(qGreen(c));
+            row[x * kBytesPerPixel + 2] = static_cast<char>(qRed(c));
+            row[x * kBytesPerPixel + 3] = static_cast<char>(0xFF);
         }
         out.append(row);
     }

@@ -1,5 +1,10 @@
 #include "pictures.h"
 
+#include "backgrounds.h"
+#include "button_textures.h"
+#include "icons.h"
+#include "solids.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -9,31 +14,31 @@ namespace artwork {
 namespace {
 
 constexpr std::array kArtworks{
-    Artwork{"form1_background.jpg", paintPlaceholder},
-    Artwork{"form2_background.jpg", paintPlaceholder},
-    Artwork{"form3_background.jpg", paintPlaceholder},
-    Artwork{"form4_background.jpg", paintPlaceholder},
-    Artwork{"form5_background.jpg", paintPlaceholder},
-    Artwork{"form6_background.jpg", paintPlaceholder},
-    Artwork{"form7_background.jpg", paintPlaceholder},
-    Artwork{"form8_background.jpg", paintPlaceholder},
-    Artwork{"form1_solids_button.jpg", paintPlaceholder},
-    Artwork{"form1_planes_button.jpg", paintPlaceholder},
-    Artwork{"form1_about_button.jpg", paintPlaceholder},
-    Artwork{"form2_button.bmp", paintPlaceholder},
-    Artwork{"form3_button.jpg", paintPlaceholder},
-    Artwork{"form4_button.jpg", paintPlaceholder},
-    Artwork{"form5_button.jpg", paintPlaceholder},
-    Artwork{"form6_button.jpg", paintPlaceholder},
-    Artwork{"form7_button.jpg", paintPlaceholder},
-    Artwork{"form8_contact_button.jpg", paintPlaceholder},
-    Artwork{"form8_back_button.jpg", paintPlaceholder},
-    Artwork{"cuboid.bmp", paintPlaceholder},
-    Artwork{"cube.bmp", paintPlaceholder},
-    Artwork{"cylinder.bmp", paintPlaceholder},
-    Artwork{"app_icon.ico", paintPlaceholder},
-    Artwork{"arrow_pointer.ico", paintPlaceholder},
-    Artwork{"globe_pointer.ico", paintPlaceholder},
+    Artwork{"form1_background.jpg", paintMenuBackground},
+    Artwork{"form2_background.jpg", paintCuboidBackground},
+    Artwork{"form3_background.jpg", paintCubeBackground},
+    Artwork{"form4_background.jpg", paintCylinderBackground},
+    Artwork{"form5_background.jpg", paintSquareBackground},
+    Artwork{"form6_background.jpg", paintRectangleBackground},
+    Artwork{"form7_background.jpg", paintCircleBackground},
+    Artwork{"form8_background.jpg", paintAboutBackground},
+    Artwork{"form1_solids_button.jpg", paintMenuSolidsButton},
+    Artwork{"form1_planes_button.jpg", paintMenuPlanesButton},
+    Artwork{"form1_about_button.jpg", paintMenuAboutButton},
+    Artwork{"form2_button.bmp", paintCuboidButton},
+    Artwork{"form3_button.jpg", paintCubeButton},
+    Artwork{"form4_button.jpg", paintCylinderButton},
+    Artwork{"form5_button.jpg", paintSquareButton},
+    Artwork{"form6_button.jpg", paintRectangleButton},
+    Artwork{"form7_button.jpg", paintCircleButton},
+    Artwork{"form8_contact_button.jpg", paintContactButton},
+    Artwork{"form8_back_button.jpg", paintAboutBackButton},
+    Artwork{"cuboid.bmp", paintCuboid},
+    Artwork{"cube.bmp", paintCube},
+    Artwork{"cylinder.bmp", paintCylinder},
+    Artwork{"app_icon.ico", paintAppIcon},
+    Artwork{"arrow_pointer.ico", paintArrowPointer},
+    Artwork{"globe_pointer.ico", paintGlobePointer},
 };
 
 } // namespace
@@ -46,12 +51,6 @@ PaintFunction painterFor(std::string_view file) {
             return artwork.paint;
     }
     throw std::runtime_error("nothing draws " + std::string(file));
-}
-
-void paintPlaceholder(Canvas& canvas) {
-    canvas.shade([&](double x, double y) {
-        return mix(rgb(200, 170, 230), rgb(250, 200, 220), (x / canvas.width() + y / canvas.height()) / 2);
-    });
 }
 
 } // namespace artwork

@@ -18,6 +18,4 @@ struct Artwork {
 // nothing here draws.
 PaintFunction painterFor(std::string_view file);
 
-void paintPlaceholder(Canvas& canvas);
-
 } // namespace artwork
