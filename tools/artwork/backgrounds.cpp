@@ -10,30 +10,6 @@
 
 namespace artwork {
 
-namespace {
-
-double distance(double x, double y, double cx, double cy) {
-    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-}
-
-// A soft light that falls off with distance; rational, so no libm rounding gets in.
-double glow(double distanceFromSource, double reach) {
-    const double t = distanceFromSource / reach;
-    return 1.0 / (1.0 + t * t);
-}
-
-// Fine film grain, kept faint so it adds life without fighting the text.
-double grain(double x, double y, std::uint32_t seed) {
-    return valueNoise(x * 0.9, y * 0.9, seed) - 0.5;
-}
-
-Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
-    const double g = grain(x, y, seed) * amount;
-    return {c.r + g, c.g + g, c.b + g};
-}
-
-} // namespace
-
 void paintMenuBackground(Canvas& canvas) {
     const Rgb deepViolet = rgb(58, 22, 96);
     const Rgb magenta = rgb(150, 34, 128);
@@ -57,12 +33,12 @@ void paintCuboidBackground(Canvas& canvas) {
     constexpr double kCx = 345.0;
     constexpr double kCy = 262.0;
     constexpr double kRadius = 110.0;
-    const Rgb darkOrange = rgb(150, 62, 8);
-    const Rgb burnt = rgb(96, 34, 6);
+    const Rgb darkOrange = rgb(138, 54, 6);
+    const Rgb burnt = rgb(92, 32, 6);
     const Rgb sphereBody = rgb(70, 22, 4);
     const Rgb rimLight = rgb(255, 214, 120);
     canvas.shade([&](double x, double y) {
-        const double vignette = clamp01(distance(x, y, 120, 90) / 260.0);
+        const double vignette = clamp01(distance(x, y, 40, 60) / 280.0);
         const double cloud = fractalNoise(x / 40.0, y / 40.0, 21, 4);
         Rgb c = mix(darkOrange, burnt, clamp01(vignette * 0.9 + (cloud - 0.5) * 0.6));
         const double d = distance(x, y, kCx, kCy);
@@ -121,8 +97,8 @@ void paintSquareBackground(Canvas& canvas) {
     // Pointy-topped hexagons: find the nearest tile centre, then the distance to its edge.
     constexpr double kSize = 17.0; // centre to corner
     const double root3 = std::sqrt(3.0);
-    const Rgb clay = rgb(212, 124, 86);
-    const Rgb grout = rgb(236, 214, 186);
+    const Rgb clay = rgb(220, 136, 98);
+    const Rgb grout = rgb(232, 196, 166);
     canvas.shade([&](double x, double y) {
         const double q = (root3 / 3.0 * x - y / 3.0) / kSize;
         const double r = (2.0 / 3.0 * y) / kSize;
@@ -162,8 +138,8 @@ void paintSquareBackground(Canvas& canvas) {
 }
 
 void paintRectangleBackground(Canvas& canvas) {
-    const Rgb slate = rgb(104, 108, 116);
-    const Rgb dusk = rgb(78, 82, 90);
+    const Rgb slate = rgb(90, 94, 102);
+    const Rgb dusk = rgb(66, 70, 78);
     struct Drop {
         double x, y, r;
     };
@@ -197,18 +173,18 @@ void paintCircleBackground(Canvas& canvas) {
     // The glowing sphere stands behind the dark-lettered radius label; the arc passes
     // below the light-lettered result label.
     constexpr double kSphereX = 137.0;
-    constexpr double kSphereY = 18.0;
-    constexpr double kSphereRadius = 34.0;
+    constexpr double kSphereY = 8.0;
+    constexpr double kSphereRadius = 50.0;
     constexpr double kArcX = 0.0;
     constexpr double kArcY = 300.0;
     constexpr double kArcRadius = 230.0;
     const Rgb night = rgb(10, 22, 70);
     const Rgb deep = rgb(18, 44, 118);
+    const std::vector<Speck> stars = scatterSpecks(72, 70, canvas.width(), canvas.height(), 0.35, 0.9);
     canvas.shade([&](double x, double y) {
         const double cloud = fractalNoise(x / 45.0, y / 45.0, 71, 4);
         Rgb c = mix(night, deep, clamp01(cloud * 1.3 - 0.2));
-        const double star = valueNoise(x * 0.6, y * 0.6, 72);
-        c = screenBlend(c, rgb(200, 220, 255), smoothStep(0.93, 0.99, star) * 0.7);
+        c = screenBlend(c, rgb(210, 226, 255), speckLight(stars, x, y) * 0.8);
 
         const double arc = std::abs(distance(x, y, kArcX, kArcY) - kArcRadius);
         c = screenBlend(c, rgb(120, 220, 255), glow(arc, 1.8) * 0.9 + glow(arc, 9.0) * 0.35);
@@ -217,7 +193,7 @@ void paintCircleBackground(Canvas& canvas) {
         c = screenBlend(c, rgb(110, 170, 255), glow(std::max(0.0, d - kSphereRadius), 10.0) * 0.7);
         if (d < kSphereRadius) {
             const double lit = distance(x, y, kSphereX - 10, kSphereY - 10) / (kSphereRadius * 1.5);
-            const Rgb surface = mix(rgb(236, 244, 255), rgb(124, 176, 244), clamp01(lit));
+            const Rgb surface = mix(rgb(238, 246, 255), rgb(146, 194, 250), clamp01(lit));
             c = mix(surface, c, smoothStep(kSphereRadius - 1.2, kSphereRadius, d));
         }
         return withGrain(c, x, y, 73, 0.02);

@@ -9,31 +9,24 @@ namespace artwork {
 
 namespace {
 
-double distance(double x, double y, double cx, double cy) {
-    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-}
-
-// A soft sheen across the upper part of any 20-27 pixel slice, so a button looks
-// rounded whether its texture is drawn from the top or from the middle.
-Rgb withSheen(Rgb c, double y, double strength) {
-    const double band = std::fmod(y, 32.0) / 32.0;
-    return screenBlend(c, rgb(255, 255, 255), (1.0 - smoothStep(0.0, 0.6, band)) * strength);
-}
-
-Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
-    const double g = (valueNoise(x, y, seed) - 0.5) * amount;
-    return {c.r + g, c.g + g, c.b + g};
+// Light from above: the upper part of the texture is a little brighter, fading out just
+// below the middle, so the centred part a button shows looks gently rounded. Smooth
+// everywhere, so a texture drawn from its top left looks right too.
+Rgb withSheen(Rgb c, double y, double height, double strength) {
+    const double middle = height / 2.0;
+    return screenBlend(c, rgb(255, 255, 255), (1.0 - smoothStep(middle - 12.0, middle + 3.0, y)) * strength);
 }
 
 // Three related violet-to-pink textures for the main menu's three groups of buttons.
 void paintMenuButton(Canvas& canvas, Rgb from, Rgb to, std::uint32_t seed, double sparkle) {
+    const std::vector<Speck> sparkles
+        = scatterSpecks(seed + 1, 24, canvas.width(), canvas.height(), 0.5, 1.1);
     canvas.shade([&](double x, double y) {
         const double t = clamp01(x / canvas.width() * 0.8 + y / canvas.height() * 0.2);
         Rgb c = mix(from, to, t);
         const double diagonal = fractalNoise((x + y) / 18.0, (x - y) / 90.0, seed, 3);
         c = screenBlend(c, rgb(255, 240, 255), smoothStep(0.55, 0.8, diagonal) * 0.35);
-        const double star = valueNoise(x * 0.35, y * 0.35, seed + 1);
-        c = screenBlend(c, rgb(255, 255, 255), smoothStep(0.9, 0.98, star) * sparkle);
+        c = screenBlend(c, rgb(255, 255, 255), speckLight(sparkles, x, y) * sparkle);
         return withGrain(c, x, y, seed + 2, 0.02);
     });
 }
@@ -49,7 +42,7 @@ void paintMenuPlanesButton(Canvas& canvas) {
 }
 
 void paintMenuAboutButton(Canvas& canvas) {
-    paintMenuButton(canvas, rgb(222, 196, 250), rgb(255, 206, 230), 121, 0.5);
+    paintMenuButton(canvas, rgb(222, 196, 250), rgb(255, 206, 230), 121, 0.9);
 }
 
 void paintCuboidButton(Canvas& canvas) {
@@ -57,7 +50,7 @@ void paintCuboidButton(Canvas& canvas) {
     canvas.shade([&](double x, double y) {
         const double streak = fractalNoise(x / 60.0, y / 1.6, 131, 3);
         Rgb c = mix(rgb(232, 160, 92), rgb(212, 134, 70), clamp01(streak * 1.4 - 0.2));
-        c = withSheen(c, y, 0.25);
+        c = withSheen(c, y, canvas.height(), 0.25);
         return withGrain(c, x, y, 132, 0.02);
     });
 }
@@ -66,7 +59,7 @@ void paintCubeButton(Canvas& canvas) {
     canvas.shade([&](double x, double y) {
         const double t = clamp01(x / canvas.width() * 0.5 + fractalNoise(x / 40.0, y / 40.0, 141, 3) * 0.5);
         Rgb c = mix(rgb(255, 230, 196), rgb(252, 198, 146), t);
-        c = withSheen(c, y, 0.35);
+        c = withSheen(c, y, canvas.height(), 0.35);
         return withGrain(c, x, y, 142, 0.02);
     });
 }
@@ -75,7 +68,7 @@ void paintCylinderButton(Canvas& canvas) {
     canvas.shade([&](double x, double y) {
         const double cloud = fractalNoise(x / 30.0, y / 30.0, 151, 4);
         Rgb c = mix(rgb(206, 228, 252), rgb(255, 242, 184), smoothStep(0.4, 0.7, cloud));
-        c = withSheen(c, y, 0.3);
+        c = withSheen(c, y, canvas.height(), 0.3);
         return withGrain(c, x, y, 152, 0.02);
     });
 }
@@ -91,7 +84,7 @@ void paintSquareButton(Canvas& canvas) {
         const double d = distance(x, y, cx, cy) / (kCell * 0.5);
         Rgb c = mix(rgb(250, 222, 198), rgb(240, 200, 170), fractalNoise(x / 50.0, y / 50.0, 161, 3));
         c = mix(c, scaled(c, 0.96), smoothStep(0.75, 1.0, d));
-        c = withSheen(c, y, 0.3);
+        c = withSheen(c, y, canvas.height(), 0.3);
         return withGrain(c, x, y, 162, 0.025);
     });
 }
@@ -101,7 +94,7 @@ void paintRectangleButton(Canvas& canvas) {
     canvas.shade([&](double x, double y) {
         const double brush = fractalNoise(x / 90.0, y / 1.2, 171, 3);
         Rgb c = mix(rgb(240, 242, 246), rgb(198, 204, 214), clamp01(y / canvas.height() * 0.5 + brush * 0.5));
-        c = withSheen(c, y, 0.4);
+        c = withSheen(c, y, canvas.height(), 0.4);
         return withGrain(c, x, y, 172, 0.015);
     });
 }
@@ -112,7 +105,7 @@ void paintCircleButton(Canvas& canvas) {
         Rgb c = mix(rgb(220, 236, 255), rgb(168, 204, 250), clamp01(x / canvas.width()));
         const double ring = std::abs(distance(x, y, -40.0, 120.0) - 150.0);
         c = screenBlend(c, rgb(255, 255, 255), 0.5 / (1.0 + ring * ring / 9.0));
-        c = withSheen(c, y, 0.3);
+        c = withSheen(c, y, canvas.height(), 0.3);
         return withGrain(c, x, y, 181, 0.015);
     });
 }
@@ -134,8 +127,8 @@ void paintAboutBackButton(Canvas& canvas) {
     canvas.shade([&](double x, double y) {
         const double rays = std::fmod(x * 0.9 + y * 0.5, 14.0) < 7.0 ? 1.0 : 0.0;
         Rgb c = mix(rgb(218, 226, 238), rgb(198, 210, 228), clamp01(y / canvas.height()));
-        c = mix(c, scaled(c, 0.97), rays);
-        c = withSheen(c, y, 0.35);
+        c = mix(c, scaled(c, 0.98), rays);
+        c = withSheen(c, y, canvas.height(), 0.35);
         return withGrain(c, x, y, 201, 0.015);
     });
 }

@@ -69,6 +69,15 @@ double smoothStep(double edge0, double edge1, double v) {
     return fade(clamp01((v - edge0) / (edge1 - edge0)));
 }
 
+double distance(double x, double y, double cx, double cy) {
+    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+}
+
+double glow(double distanceFromSource, double reach) {
+    const double t = distanceFromSource / reach;
+    return 1.0 / (1.0 + t * t);
+}
+
 Rgb rgb(int r, int g, int b) {
     return {r / 255.0, g / 255.0, b / 255.0};
 }
@@ -90,6 +99,33 @@ Rgb screenBlend(Rgb base, Rgb light, double amount) {
 QColor toColor(Rgb c, int alpha) {
     const auto channel = [](double v) { return static_cast<int>(std::lround(clamp01(v) * 255.0)); };
     return QColor(channel(c.r), channel(c.g), channel(c.b), alpha);
+}
+
+Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
+    const double g = (valueNoise(x * 0.9, y * 0.9, seed) - 0.5) * amount;
+    return {c.r + g, c.g + g, c.b + g};
+}
+
+std::vector<Speck> scatterSpecks(
+    std::uint64_t seed, int count, double width, double height, double minRadius, double maxRadius) {
+    Rng rng(seed);
+    std::vector<Speck> specks;
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.range(0, width);
+        const double y = rng.range(0, height);
+        specks.push_back({x, y, rng.range(minRadius, maxRadius)});
+    }
+    return specks;
+}
+
+double speckLight(const std::vector<Speck>& specks, double x, double y) {
+    double light = 0;
+    for (const Speck& speck : specks) {
+        const double d = distance(x, y, speck.x, speck.y);
+        if (d < speck.radius * 4.0)
+            light += glow(d, speck.radius);
+    }
+    return clamp01(light);
 }
 
 Canvas::Canvas(int logicalWidth, int logicalHeight, int scale, bool transparent)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace artwork {
 
@@ -31,6 +32,9 @@ double fractalNoise(double x, double y, std::uint32_t seed, int octaves);
 
 double clamp01(double v);
 double smoothStep(double edge0, double edge1, double v);
+double distance(double x, double y, double cx, double cy);
+// A soft light that falls off with distance; rational, so no libm rounding gets in.
+double glow(double distanceFromSource, double reach);
 
 struct Rgb {
     double r = 0;
@@ -43,6 +47,19 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb scaled(Rgb c, double factor);
 Rgb screenBlend(Rgb base, Rgb light, double amount);
 QColor toColor(Rgb c, int alpha = 255);
+// Fine grain from value noise, kept faint so it adds life without fighting the text.
+Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount);
+
+// Small round lights scattered at random: stars, sparkles.
+struct Speck {
+    double x;
+    double y;
+    double radius;
+};
+std::vector<Speck> scatterSpecks(
+    std::uint64_t seed, int count, double width, double height, double minRadius, double maxRadius);
+// How much of the specks' light reaches a point, 0 to about 1.
+double speckLight(const std::vector<Speck>& specks, double x, double y);
 
 // A picture being drawn: logical size from the catalogue, times a pixel scale (2 for @2x).
 // Drawing code works in logical units, so both sizes show the same picture in more or
