@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 namespace filonas {
 
@@ -33,6 +34,8 @@ QWidget* buildTextBox(const ControlDesign& row, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setAlignment(Qt::AlignCenter);
+    // Boxes set no length limit; the toolkit's default would cut a long paste at 32767 characters.
+    box->setMaxLength(std::numeric_limits<int>::max());
     if (!row.toolTip.empty())
         box->setToolTip(qtext(row.toolTip));
     return box;
@@ -54,6 +57,7 @@ QWidget* buildImage(const ControlDesign& row, QWidget* parent)
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(look::picture(row.picture));
     image->setFocusPolicy(Qt::NoFocus);
+    image->setAccessibleDescription(qtext(row.description));
     return image;
 }
 
