@@ -22,7 +22,7 @@ void paintMenuBackground(Canvas& canvas) {
         const double streak = smoothStep(0.55, 0.8, fractalNoise(across / 5.0, along / 90.0, 12, 3));
         const double sweep = clamp01((x / canvas.width() + y / canvas.height()) * 0.5);
         Rgb c = mix(deepViolet, magenta, clamp01(sweep * 0.7 + (body - 0.5) * 1.2 + 0.15));
-        c = screenBlend(c, streakLight, streak * 0.45);
+        c = screenBlend(c, streakLight, streak * 0.38);
         return withGrain(c, x, y, 13, 0.03);
     });
 }
@@ -140,27 +140,24 @@ void paintSquareBackground(Canvas& canvas) {
 void paintRectangleBackground(Canvas& canvas) {
     const Rgb slate = rgb(90, 94, 102);
     const Rgb dusk = rgb(66, 70, 78);
-    struct Drop {
-        double x, y, r;
-    };
-    std::vector<Drop> drops;
-    Rng rng(61);
-    for (int i = 0; i < 34; ++i)
-        drops.push_back({rng.range(0, canvas.width()), rng.range(0, canvas.height()), rng.range(3, 13)});
+    // The drops keep away from the labels, whose light text a glint would swallow.
+    const std::vector<QRectF> labels{{96, 8, 41, 25}, {96, 40, 41, 25}, {112, 120, 49, 25}};
+    const std::vector<Speck> drops = scatterSpecks(61, 34, canvas.width(), canvas.height(), 3, 13, labels);
     canvas.shade([&](double x, double y) {
         const double cloud = fractalNoise(x / 50.0, y / 50.0, 63, 4);
         Rgb c = mix(slate, dusk, clamp01(y / canvas.height() * 0.5 + (cloud - 0.5) * 0.8 + 0.2));
-        for (const Drop& d : drops) {
+        for (const Speck& d : drops) {
             // A drop is a lens: a shadow below right, a dark body that is bright at its
             // lower edge where it gathers light, and a glint at the upper left.
-            const double shadow = distance(x, y, d.x + d.r * 0.25, d.y + d.r * 0.3) / d.r;
+            const double shadow = distance(x, y, d.x + d.radius * 0.25, d.y + d.radius * 0.3) / d.radius;
             if (shadow < 1.15)
                 c = mix(c, scaled(c, 0.7), smoothStep(1.15, 0.9, shadow) * 0.6);
-            const double body = distance(x, y, d.x, d.y) / d.r;
+            const double body = distance(x, y, d.x, d.y) / d.radius;
             if (body < 1.0) {
-                const double lower = clamp01((y - d.y) / d.r);
+                const double lower = clamp01((y - d.y) / d.radius);
                 c = mix(scaled(slate, 0.85), rgb(196, 200, 208), lower * lower * body * 0.9);
-                const double glint = distance(x, y, d.x - d.r * 0.38, d.y - d.r * 0.4) / (d.r * 0.28);
+                const double glint
+                    = distance(x, y, d.x - d.radius * 0.38, d.y - d.radius * 0.4) / (d.radius * 0.28);
                 c = screenBlend(c, rgb(255, 255, 255), smoothStep(1.0, 0.3, glint) * 0.9);
                 c = mix(c, scaled(slate, 0.6), smoothStep(0.8, 1.0, body) * 0.5);
             }
@@ -180,7 +177,9 @@ void paintCircleBackground(Canvas& canvas) {
     constexpr double kArcRadius = 230.0;
     const Rgb night = rgb(10, 22, 70);
     const Rgb deep = rgb(18, 44, 118);
-    const std::vector<Speck> stars = scatterSpecks(72, 70, canvas.width(), canvas.height(), 0.35, 0.9);
+    const std::vector<QRectF> lightLabel{{128, 72, 49, 25}};
+    const std::vector<Speck> stars
+        = scatterSpecks(72, 70, canvas.width(), canvas.height(), 0.35, 0.9, lightLabel);
     canvas.shade([&](double x, double y) {
         const double cloud = fractalNoise(x / 45.0, y / 45.0, 71, 4);
         Rgb c = mix(night, deep, clamp01(cloud * 1.3 - 0.2));

@@ -106,14 +106,18 @@ Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
     return {c.r + g, c.g + g, c.b + g};
 }
 
-std::vector<Speck> scatterSpecks(
-    std::uint64_t seed, int count, double width, double height, double minRadius, double maxRadius) {
+std::vector<Speck> scatterSpecks(std::uint64_t seed, int count, double width, double height, double minRadius,
+    double maxRadius, const std::vector<QRectF>& keepClear) {
     Rng rng(seed);
     std::vector<Speck> specks;
-    for (int i = 0; i < count; ++i) {
+    while (static_cast<int>(specks.size()) < count) {
         const double x = rng.range(0, width);
         const double y = rng.range(0, height);
-        specks.push_back({x, y, rng.range(minRadius, maxRadius)});
+        const double radius = rng.range(minRadius, maxRadius);
+        const QRectF reach(x - 3 * radius, y - 3 * radius, 6 * radius, 6 * radius);
+        if (std::none_of(keepClear.begin(), keepClear.end(),
+                [&](const QRectF& area) { return area.intersects(reach); }))
+            specks.push_back({x, y, radius});
     }
     return specks;
 }

@@ -50,14 +50,15 @@ QColor toColor(Rgb c, int alpha = 255);
 // Fine grain from value noise, kept faint so it adds life without fighting the text.
 Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount);
 
-// Small round lights scattered at random: stars, sparkles.
+// Small round things scattered at random: stars, sparkles, drops.
 struct Speck {
     double x;
     double y;
     double radius;
 };
-std::vector<Speck> scatterSpecks(
-    std::uint64_t seed, int count, double width, double height, double minRadius, double maxRadius);
+// keepClear: areas where no speck may reach, such as where a label's text will stand.
+std::vector<Speck> scatterSpecks(std::uint64_t seed, int count, double width, double height, double minRadius,
+    double maxRadius, const std::vector<QRectF>& keepClear = {});
 // How much of the specks' light reaches a point, 0 to about 1.
 double speckLight(const std::vector<Speck>& specks, double x, double y);
 

@@ -19,11 +19,16 @@ namespace {
 struct Output {
     QString file;
     assets::Kind kind;
+    bool doubled; // the @2x drawing of a catalogue picture
     QImage image;
 };
 
+QString fileName(std::string_view file) {
+    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
 QString atTwice(std::string_view file) {
-    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const QString name = fileName(file);
     const qsizetype dot = name.lastIndexOf(u'.');
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
@@ -38,36 +43,35 @@ QImage draw(const assets::Picture& picture, int scale) {
 std::vector<Output> drawEverything() {
     std::vector<Output> outputs;
     for (const assets::Picture& picture : assets::kPictures) {
-        outputs.push_back(
-            {QString::fromUtf8(picture.file.data(), static_cast<qsizetype>(picture.file.size())),
-                picture.kind, draw(picture, 1)});
-        outputs.push_back({atTwice(picture.file), picture.kind, draw(picture, 2)});
+        outputs.push_back({fileName(picture.file), picture.kind, false, draw(picture, 1)});
+        outputs.push_back({atTwice(picture.file), picture.kind, true, draw(picture, 2)});
     }
-    for (const assets::Picture& picture : assets::kAppIconPngs) {
-        outputs.push_back(
-            {QString::fromUtf8(picture.file.data(), static_cast<qsizetype>(picture.file.size())),
-                picture.kind, draw(picture, 1)});
-    }
+    for (const assets::Picture& picture : assets::kAppIconPngs)
+        outputs.push_back({fileName(picture.file), picture.kind, false, draw(picture, 1)});
     return outputs;
 }
 
 // The sheet shows the files as written (JPEG blur, the icons' hard mask), not the
 // drawings before encoding: each picture at its own size, then the @2x drawings of the
-// small ones, then the desktop icons.
+// small ones, whose fine lines most need a look at double size, then the desktop icons.
 QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>& bytes) {
+    constexpr int kSmallAtTwice = 240;
+    const auto inSection = [&](int section, const Output& output) {
+        switch (section) {
+        case 0:
+            return !output.doubled && output.kind != assets::Kind::Png;
+        case 1:
+            return output.doubled && output.image.width() < kSmallAtTwice;
+        default:
+            return output.kind == assets::Kind::Png;
+        }
+    };
     std::vector<artwork::SheetEntry> entries;
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (!outputs[i].file.contains(QStringLiteral("@2x")) && outputs[i].kind != assets::Kind::Png)
-            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
-    }
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const bool small = outputs[i].image.width() <= 256 && outputs[i].image.height() <= 160;
-        if (outputs[i].file.contains(QStringLiteral("@2x")) && small)
-            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
-    }
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (outputs[i].kind == assets::Kind::Png)
-            entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
+    for (int section = 0; section < 3; ++section) {
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            if (inSection(section, outputs[i]))
+                entries.push_back({outputs[i].file, QImage::fromData(bytes[i])});
+        }
     }
     return artwork::contactSheet(entries);
 }
