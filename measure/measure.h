@@ -14,15 +14,18 @@ namespace measure {
 enum class Digits : unsigned char { Western, ArabicIndic, ExtendedArabicIndic };
 
 struct Reading {
-    double value = 0.0;               // +-infinity when the number is too large for a double
-    Digits digits = Digits::Western;  // the digit set of the number's first digit
-    bool hasDigits = false;           // false when the text does not begin with a number
+    double value = 0.0; // +-infinity when the number is too large for a double
+    Digits digits = Digits::Western; // the digit set of the number's first digit
+    bool hasDigits = false; // false when the text does not begin with a number
 };
 
-// Reads the number at the start of the text; never fails (no number reads as 0).
+// Reads the number at the start of the text; never fails (no number reads as 0) and never
+// looks past the end of the view. What a box accepts is described in docs/numbers.md.
 Reading readNumber(std::u16string_view text);
 
-// The shortest text that reads back as the same single-precision value.
+// The shortest text that reads back as the same single-precision value: plain from 0.00001 up
+// to 16 integer digits, with an exponent ("1e-06", "3.4028235e+38") beyond. Arabic digits come
+// with the Arabic decimal separator. Meant for finite values; calculate never passes others.
 std::u16string numberText(float value, Digits digits = Digits::Western);
 
 enum class Formula : unsigned char {
@@ -49,11 +52,15 @@ inline constexpr int kFormulaCount = 15;
 int inputCount(Formula formula);
 
 // The formula on stored single-precision inputs, in double precision, in written order.
+// Inputs past inputCount are not used; missing ones count as 0.
 double evaluate(Formula formula, std::span<const float> inputs);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;
-// the caller then leaves the result box as it was and warns.
+// the caller then leaves the result box as it was and warns. Only the first inputCount
+// texts are read (a result box passed by mistake changes nothing); missing ones read as 0.
+// The result is written in the inputs' own digits when every input that held a number used
+// the same set, in Western digits otherwise.
 std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs);
 
 } // namespace measure

@@ -1,0 +1,92 @@
+// The fifteen formulas, each written in the order the student's textbook states it: the
+// operations run left to right exactly as written, so every result is reproducible by hand.
+// π is 22 / 7 at each use, and squares and cubes go through std::pow as the originals did.
+#include "measure.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace measure {
+
+int inputCount(Formula formula) {
+    switch (formula) {
+    case Formula::CuboidVolume:
+    case Formula::CuboidLateralArea:
+    case Formula::CuboidTotalArea:
+        return 3;
+    case Formula::CylinderVolume:
+    case Formula::CylinderLateralArea:
+    case Formula::CylinderTotalArea:
+    case Formula::RectangleArea:
+    case Formula::RectanglePerimeter:
+        return 2;
+    case Formula::CubeVolume:
+    case Formula::CubeLateralArea:
+    case Formula::CubeTotalArea:
+    case Formula::SquareArea:
+    case Formula::SquarePerimeter:
+    case Formula::CircleArea:
+    case Formula::CirclePerimeter:
+        return 1;
+    }
+    return 0;
+}
+
+double evaluate(Formula formula, std::span<const float> inputs) {
+    std::array<double, 3> in{};
+    for (std::size_t i = 0; i < in.size() && i < inputs.size(); ++i)
+        in[i] = inputs[i];
+
+    switch (formula) {
+    case Formula::CuboidVolume: {
+        const double length = in[0], width = in[1], height = in[2];
+        return width * length * height;
+    }
+    case Formula::CuboidLateralArea: {
+        const double length = in[0], width = in[1], height = in[2];
+        return (width + length) * 2.0 * height;
+    }
+    case Formula::CuboidTotalArea: {
+        const double length = in[0], width = in[1], height = in[2];
+        return (width + length) * 2.0 * height + width * length * 2.0;
+    }
+    case Formula::CubeVolume:
+        return std::pow(in[0], 3.0);
+    case Formula::CubeLateralArea:
+        return std::pow(in[0], 2.0) * 4.0;
+    case Formula::CubeTotalArea:
+        return std::pow(in[0], 2.0) * 6.0;
+    case Formula::CylinderVolume: {
+        const double radius = in[0], height = in[1];
+        return 22.0 / 7.0 * radius * radius * height;
+    }
+    case Formula::CylinderLateralArea: {
+        const double radius = in[0], height = in[1];
+        return 22.0 / 7.0 * 2.0 * radius * height;
+    }
+    case Formula::CylinderTotalArea: {
+        const double radius = in[0], height = in[1];
+        return 22.0 / 7.0 * 2.0 * radius * height + 22.0 / 7.0 * 2.0 * radius * radius;
+    }
+    case Formula::SquareArea:
+        return std::pow(in[0], 2.0);
+    case Formula::SquarePerimeter:
+        return in[0] * 4.0;
+    case Formula::RectangleArea: {
+        const double length = in[0], width = in[1];
+        return width * length;
+    }
+    case Formula::RectanglePerimeter: {
+        const double length = in[0], width = in[1];
+        return (width + length) * 2.0;
+    }
+    case Formula::CircleArea:
+        return 22.0 / 7.0 * in[0] * in[0];
+    case Formula::CirclePerimeter:
+        return 22.0 / 7.0 * 2.0 * in[0];
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace measure

@@ -1,0 +1,226 @@
+// Reading a typed number. The text is scanned once, left to right; the number's digits are
+// copied into a small ASCII buffer in the form 0.DDDe±X so that std::from_chars does the
+// correctly rounded conversion, whatever digit set or separators the student used.
+#include "measure.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace measure {
+namespace {
+
+// A halfway point between two doubles has at most 767 significant digits, so the digits past
+// these can only matter through whether any of them is non-zero; one sticky digit keeps that.
+constexpr std::size_t kSignificantDigits = 800;
+
+// Far beyond any double; a longer exponent only has to stay far beyond it, not be exact.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
+
+// Past these decimal exponents of 0.DDD the value is surely infinite or surely zero.
+constexpr std::int64_t kOverflowExponent = 310;
+constexpr std::int64_t kUnderflowExponent = -330;
+
+constexpr char16_t kMinusSign = u'\u2212';
+constexpr char16_t kArabicDecimalSeparator = u'\u066B';
+constexpr char16_t kArabicThousandsSeparator = u'\u066C';
+
+bool isBlank(char16_t c) {
+    if (c > u' ' && c < u'\u00A0')
+        return false;
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00A0' || c == u'\u1680'
+        || (c >= u'\u2000' && c <= u'\u200B') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F'
+        || c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
+}
+
+// Invisible direction formatting that Arabic text and pasted web text carry; it means nothing
+// to a number, so it is skipped wherever it stands.
+bool isDirectionMark(char16_t c) {
+    if (c < u'\u061C')
+        return false;
+    return c == u'\u061C' || c == u'\u200E' || c == u'\u200F' || (c >= u'\u202A' && c <= u'\u202E')
+        || (c >= u'\u2066' && c <= u'\u2069');
+}
+
+struct Digit {
+    int value = -1; // -1: not a digit
+    Digits set = Digits::Western;
+};
+
+Digit digitOf(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return {c - u'0', Digits::Western};
+    if (c >= u'\u0660' && c <= u'\u0669')
+        return {c - u'\u0660', Digits::ArabicIndic};
+    if (c >= u'\u06F0' && c <= u'\u06F9')
+        return {c - u'\u06F0', Digits::ExtendedArabicIndic};
+    return {};
+}
+
+bool isSign(char16_t c) {
+    return c == u'+' || c == u'-' || c == kMinusSign;
+}
+
+bool isDecimalSeparator(char16_t c) {
+    return c == u'.' || c == u',' || c == kArabicDecimalSeparator;
+}
+
+// Walks the text stepping over direction marks, so that each step lands on a character that
+// counts, or at the end. Every access is checked against the view's size.
+class Cursor {
+public:
+    explicit Cursor(std::u16string_view text)
+        : m_text(text) { }
+
+    static constexpr char16_t kEnd = 0; // never part of a number, like any other stray character
+
+    char16_t peek() const { return m_pos < m_text.size() ? m_text[m_pos] : kEnd; }
+    char16_t peekSecond() const {
+        const std::size_t next = skipMarks(m_pos + 1);
+        return next < m_text.size() ? m_text[next] : kEnd;
+    }
+    void advance() { m_pos = skipMarks(m_pos + 1); }
+
+    void skipBlanks() {
+        while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isDirectionMark(m_text[m_pos])))
+            ++m_pos;
+    }
+
+private:
+    std::size_t skipMarks(std::size_t from) const {
+        while (from < m_text.size() && isDirectionMark(m_text[from]))
+            ++from;
+        return from;
+    }
+
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// Reads a run of digits, letting the Arabic thousands separator stand between two of them.
+template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit) {
+    for (bool afterDigit = false;; afterDigit = true) {
+        Digit digit = digitOf(cursor.peek());
+        if (digit.value < 0 && afterDigit && cursor.peek() == kArabicThousandsSeparator
+            && digitOf(cursor.peekSecond()).value >= 0) {
+            cursor.advance();
+            digit = digitOf(cursor.peek());
+        }
+        if (digit.value < 0)
+            return;
+        onDigit(digit);
+        cursor.advance();
+    }
+}
+
+// The significant digits of the number, as from_chars will see them.
+class Mantissa {
+public:
+    void add(int digit) {
+        if (m_count == 0 && digit == 0)
+            return;
+        if (m_count < kSignificantDigits)
+            m_digits[m_count++] = static_cast<char>('0' + digit);
+        else if (digit != 0)
+            m_sticky = true;
+    }
+    bool isZero() const { return m_count == 0; }
+    bool started() const { return m_count > 0; }
+
+    double toDouble(std::int64_t exponent) const {
+        // "0." + digits + sticky digit + "e" + sign + up to 3 exponent digits
+        std::array<char, kSignificantDigits + 16> text;
+        char* out = text.data();
+        *out++ = '0';
+        *out++ = '.';
+        for (std::size_t i = 0; i < m_count; ++i)
+            *out++ = m_digits[i];
+        if (m_sticky)
+            *out++ = '1';
+        *out++ = 'e';
+        out = std::to_chars(out, text.data() + text.size(), exponent).ptr;
+        double value = 0.0;
+        if (std::from_chars(text.data(), out, value).ec != std::errc{})
+            return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return value;
+    }
+
+private:
+    std::array<char, kSignificantDigits> m_digits;
+    std::size_t m_count = 0;
+    bool m_sticky = false;
+};
+
+} // namespace
+
+Reading readNumber(std::u16string_view text) {
+    Cursor cursor(text);
+    cursor.skipBlanks();
+
+    bool negative = false;
+    if (isSign(cursor.peek())) {
+        negative = cursor.peek() != u'+';
+        cursor.advance();
+    }
+
+    Reading reading;
+    Mantissa mantissa;
+    // The decimal exponent of the mantissa read as 0.DDD: integer digits after the first
+    // significant one raise it, zeros right after the separator lower it.
+    std::int64_t scale = 0;
+    auto noteFirstDigit = [&](Digit digit) {
+        if (!reading.hasDigits) {
+            reading.hasDigits = true;
+            reading.digits = digit.set;
+        }
+    };
+    readDigits(cursor, [&](Digit digit) {
+        noteFirstDigit(digit);
+        mantissa.add(digit.value);
+        if (mantissa.started())
+            ++scale;
+    });
+    if (isDecimalSeparator(cursor.peek())) {
+        cursor.advance();
+        readDigits(cursor, [&](Digit digit) {
+            noteFirstDigit(digit);
+            mantissa.add(digit.value);
+            if (!mantissa.started())
+                --scale;
+        });
+    }
+    if (!reading.hasDigits)
+        return {};
+
+    std::int64_t exponent = 0;
+    if (cursor.peek() == u'e' || cursor.peek() == u'E') {
+        // Only a complete exponent belongs to the number: "5e" and "5e+" read as 5, and
+        // nothing after the number is looked at anyway.
+        cursor.advance();
+        bool negativeExponent = false;
+        if (isSign(cursor.peek())) {
+            negativeExponent = cursor.peek() != u'+';
+            cursor.advance();
+        }
+        readDigits(cursor, [&](Digit digit) {
+            if (exponent < kExponentCap)
+                exponent = exponent * 10 + digit.value;
+        });
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    double magnitude = 0.0;
+    if (!mantissa.isZero()) {
+        const std::int64_t decimalExponent = scale + exponent;
+        if (decimalExponent > kOverflowExponent)
+            magnitude = std::numeric_limits<double>::infinity();
+        else if (decimalExponent >= kUnderflowExponent)
+            magnitude = mantissa.toDouble(decimalExponent);
+    }
+    reading.value = negative ? -magnitude : magnitude;
+    return reading;
+}
+
+} // namespace measure

@@ -1,0 +1,397 @@
+// The measurement arithmetic on its own: what a typed text reads as, how a result is written,
+// and every formula through the whole click procedure. Expected values are worked by hand.
+#include "measure.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+using measure::Digits;
+using measure::Formula;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::u16string_view viewOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString fromU16(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+// Exact equality that also tells 0 from -0; QCOMPARE on doubles is fuzzy.
+bool sameDouble(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+const char* formulaName(Formula formula) {
+    static const char* const names[measure::kFormulaCount] = {"cuboid volume", "cuboid lateral area",
+        "cuboid total area", "cube volume", "cube lateral area", "cube total area", "cylinder volume",
+        "cylinder lateral area", "cylinder total area", "square area", "square perimeter", "rectangle area",
+        "rectangle perimeter", "circle area", "circle perimeter"};
+    return names[static_cast<int>(formula)];
+}
+
+std::vector<Formula> allFormulas() {
+    std::vector<Formula> formulas;
+    for (int i = 0; i < measure::kFormulaCount; ++i)
+        formulas.push_back(static_cast<Formula>(i));
+    return formulas;
+}
+
+std::optional<QString> click(Formula formula, const QStringList& boxes) {
+    std::vector<std::u16string_view> texts;
+    for (const QString& box : boxes)
+        texts.push_back(viewOf(box));
+    const auto result = measure::calculate(formula, texts);
+    if (!result)
+        return std::nullopt;
+    return fromU16(*result);
+}
+
+} // namespace
+
+class TestMeasure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aTypedTextReadsAsItsNumber_data();
+    void aTypedTextReadsAsItsNumber();
+    void aResultIsWrittenInItsShortestText_data();
+    void aResultIsWrittenInItsShortestText();
+    void everyWrittenTextReadsBackAsTheSameSingle();
+    void everyMeasurementFollowsItsFormula_data();
+    void everyMeasurementFollowsItsFormula();
+    void aNumberTooLargeGivesNoResult_data();
+    void aNumberTooLargeGivesNoResult();
+};
+
+void TestMeasure::aTypedTextReadsAsItsNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Digits>("digits");
+    QTest::addColumn<bool>("hasDigits");
+
+    const auto western = Digits::Western;
+    const auto arabic = Digits::ArabicIndic;
+    const auto extended = Digits::ExtendedArabicIndic;
+
+    QTest::newRow("empty") << QString() << 0.0 << western << false;
+    QTest::newRow("only blanks") << u" \t "_qs << 0.0 << western << false;
+    QTest::newRow("letters") << u"abc"_qs << 0.0 << western << false;
+    QTest::newRow("a sign alone") << u"-"_qs << 0.0 << western << false;
+    QTest::newRow("a separator alone") << u"."_qs << 0.0 << western << false;
+    QTest::newRow("a blank after the sign") << u"- 5"_qs << 0.0 << western << false;
+    QTest::newRow("an exponent alone") << u"e5"_qs << 0.0 << western << false;
+
+    QTest::newRow("integer") << u"42"_qs << 42.0 << western << true;
+    QTest::newRow("leading zeros") << u"007"_qs << 7.0 << western << true;
+    QTest::newRow("plus sign") << u"+7"_qs << 7.0 << western << true;
+    QTest::newRow("hyphen-minus") << u"-7"_qs << -7.0 << western << true;
+    QTest::newRow("minus sign U+2212") << u"\u22127"_qs << -7.0 << western << true;
+    QTest::newRow("negative zero keeps its sign") << u"-0"_qs << -0.0 << western << true;
+    QTest::newRow("point") << u"2.5"_qs << 2.5 << western << true;
+    QTest::newRow("comma is a decimal separator") << u"2,5"_qs << 2.5 << western << true;
+    QTest::newRow("arabic decimal separator") << u"2\u066B5"_qs << 2.5 << western << true;
+    QTest::newRow("nothing before the separator") << u".5"_qs << 0.5 << western << true;
+    QTest::newRow("nothing after the separator") << u"5."_qs << 5.0 << western << true;
+    QTest::newRow("a second separator ends it") << u"1.2.3"_qs << 1.2 << western << true;
+
+    QTest::newRow("arabic-indic digits") << u"\u0661\u0662\u0663"_qs << 123.0 << arabic << true;
+    QTest::newRow("extended arabic-indic digits") << u"\u06F4\u06F5\u06F6"_qs << 456.0 << extended << true;
+    QTest::newRow("arabic-indic with arabic separator")
+        << u"\u0663\u066B\u0667\u0665"_qs << 3.75 << arabic << true;
+    QTest::newRow("mixed digit sets, the first names the set") << u"\u06612"_qs << 12.0 << arabic << true;
+    QTest::newRow("a leading zero names the set") << u"\u06F0.5"_qs << 0.5 << extended << true;
+
+    QTest::newRow("exponent") << u"1.5e3"_qs << 1500.0 << western << true;
+    QTest::newRow("capital exponent, negative") << u"25E-2"_qs << 0.25 << western << true;
+    QTest::newRow("exponent with U+2212") << u"5e\u22121"_qs << 0.5 << western << true;
+    QTest::newRow("exponent in arabic-indic digits") << u"\u0662e\u0663"_qs << 2000.0 << arabic << true;
+    QTest::newRow("e without digits is not an exponent") << u"5e"_qs << 5.0 << western << true;
+    QTest::newRow("e and sign without digits") << u"5e+"_qs << 5.0 << western << true;
+    QTest::newRow("e starting a word") << u"5eleven"_qs << 5.0 << western << true;
+
+    QTest::newRow("blanks around") << u" \t 12 \t"_qs << 12.0 << western << true;
+    QTest::newRow("no-break, ideographic and narrow spaces")
+        << u"\u00A0\u3000\u202F8"_qs << 8.0 << western << true;
+    QTest::newRow("a blank inside ends it") << u"1 000"_qs << 1.0 << western << true;
+    QTest::newRow("direction marks around") << u"\u200F5\u200E"_qs << 5.0 << western << true;
+    QTest::newRow("direction marks between sign and digits")
+        << u"-\u200F\u200E\u0665"_qs << -5.0 << arabic << true;
+    QTest::newRow("arabic letter mark between digits") << u"1\u061C2"_qs << 12.0 << western << true;
+    QTest::newRow("marks inside the exponent") << u"1e\u200E-\u200F2"_qs << 0.01 << western << true;
+    QTest::newRow("isolate controls of pasted text")
+        << u"\u2067\u0661\u0662\u2069"_qs << 12.0 << arabic << true;
+
+    QTest::newRow("thousands separators")
+        << u"\u0661\u066C\u0660\u0660\u0660\u066C\u0660\u0660\u0660"_qs << 1000000.0 << arabic << true;
+    QTest::newRow("thousands separator in the fraction") << u"0.5\u066C5"_qs << 0.55 << western << true;
+    QTest::newRow("thousands separator at the end") << u"12\u066C"_qs << 12.0 << western << true;
+    QTest::newRow("thousands separator first") << u"\u066C12"_qs << 0.0 << western << false;
+    QTest::newRow("doubled thousands separator") << u"1\u066C\u066C2"_qs << 1.0 << western << true;
+    QTest::newRow("thousands separator before the decimal separator")
+        << u"1\u066C.5"_qs << 1.0 << western << true;
+    QTest::newRow("trailing letters") << u"5abc"_qs << 5.0 << western << true;
+
+    QTest::newRow("correctly rounded") << u"0.1"_qs << 0.1 << western << true;
+    QTest::newRow("many fractional zeros")
+        << u"0.000000000000000000000000000001"_qs << 1e-30 << western << true;
+    QTest::newRow("halfway between doubles rounds to even")
+        << u"9007199254740993"_qs << 9007199254740992.0 << western << true;
+    QTest::newRow("just above halfway rounds up")
+        << u"9007199254740993.0000000001"_qs << 9007199254740994.0 << western << true;
+    QTest::newRow("halfway, a thousand zeros on")
+        << u"9007199254740993."_qs + QString(1000, u'0') << 9007199254740992.0 << western << true;
+    QTest::newRow("a non-zero digit a thousand places on decides")
+        << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs << 9007199254740994.0 << western << true;
+    QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX << western << true;
+    QTest::newRow("smallest denormal double")
+        << u"4.9e-324"_qs << std::numeric_limits<double>::denorm_min() << western << true;
+    QTest::newRow("beyond single precision, still a double") << u"1e39"_qs << 1e39 << western << true;
+    QTest::newRow("too large for a double") << u"1e309"_qs << kInfinity << western << true;
+    QTest::newRow("too large, negative") << u"-1e400"_qs << -kInfinity << western << true;
+    QTest::newRow("an exponent of twenty digits")
+        << u"1e99999999999999999999"_qs << kInfinity << western << true;
+    QTest::newRow("too small for a double") << u"1e-400"_qs << 0.0 << western << true;
+    QTest::newRow("too small, negative") << u"-1e-99999999999999999999"_qs << -0.0 << western << true;
+    QTest::newRow("zero with a huge exponent") << u"0e99999"_qs << 0.0 << western << true;
+
+    QTest::newRow("a pasted run of 100000 digits") << QString(100000, u'9') << kInfinity << western << true;
+    QTest::newRow("100000 digits brought back by the exponent")
+        << u"1"_qs + QString(100000, u'0') + u"e-100000"_qs << 1.0 << western << true;
+    QTest::newRow("100000 arabic-indic ones")
+        << QString(100000, u'\u0661') + u"e-99999"_qs << 10.0 / 9.0 << arabic << true;
+    QTest::newRow("100000 zeros after the separator")
+        << u"0."_qs + QString(100000, u'0') + u"1"_qs << 0.0 << western << true;
+}
+
+void TestMeasure::aTypedTextReadsAsItsNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(Digits, digits);
+    QFETCH(bool, hasDigits);
+
+    const measure::Reading reading = measure::readNumber(viewOf(text));
+    QVERIFY2(sameDouble(reading.value, value),
+        qPrintable(
+            QStringLiteral("read %1, expected %2").arg(reading.value, 0, 'g', 17).arg(value, 0, 'g', 17)));
+    QCOMPARE(reading.hasDigits, hasDigits);
+    QCOMPARE(reading.digits, digits);
+}
+
+void TestMeasure::aResultIsWrittenInItsShortestText_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<Digits>("digits");
+    QTest::addColumn<QString>("text");
+
+    const auto western = Digits::Western;
+    QTest::newRow("a tenth") << 0.1f << western << u"0.1"_qs;
+    QTest::newRow("the circle of radius 0.5") << 0.78571427f << western << u"0.78571427"_qs;
+    QTest::newRow("an integer") << 308.0f << western << u"308"_qs;
+    QTest::newRow("2^24") << 16777216.0f << western << u"16777216"_qs;
+    QTest::newRow("zeros where the digits run out") << 123456792.0f << western << u"123456790"_qs;
+    QTest::newRow("negative") << -2.5f << western << u"-2.5"_qs;
+    QTest::newRow("zero") << 0.0f << western << u"0"_qs;
+    QTest::newRow("negative zero") << -0.0f << western << u"0"_qs;
+    QTest::newRow("smallest plain") << 0.00001f << western << u"0.00001"_qs;
+    QTest::newRow("below plain") << 0.000001f << western << u"1e-06"_qs;
+    QTest::newRow("largest plain") << 1e15f << western << u"1000000000000000"_qs;
+    QTest::newRow("above plain") << 1e16f << western << u"1e+16"_qs;
+    QTest::newRow("a tenth of a millionth") << 1e-7f << western << u"1e-07"_qs;
+    QTest::newRow("largest single") << FLT_MAX << western << u"3.4028235e+38"_qs;
+    QTest::newRow("smallest normal, negative") << -FLT_MIN << western << u"-1.1754944e-38"_qs;
+    QTest::newRow("smallest denormal") << std::numeric_limits<float>::denorm_min() << western << u"1e-45"_qs;
+    // The shortest digits of 0x15ae43fd, 7.038531e-26, lie 2.2e-42 below the halfway point to
+    // the next single, 7.038531000000000222e-26: as a double they land on it, and it rounds to the
+    // even neighbour. Its correctly rounded eight digits, 7.0385307e-26, stay well inside.
+    QTest::newRow("one digit more where the shortest would not read back")
+        << std::bit_cast<float>(std::uint32_t{0x15ae43fd}) << western << u"7.0385307e-26"_qs;
+    QTest::newRow("arabic-indic") << 0.5f << Digits::ArabicIndic << u"\u0660\u066B\u0665"_qs;
+    QTest::newRow("extended arabic-indic, negative")
+        << -12.25f << Digits::ExtendedArabicIndic << u"-\u06F1\u06F2\u066B\u06F2\u06F5"_qs;
+    QTest::newRow("arabic-indic with an exponent")
+        << FLT_MAX << Digits::ArabicIndic
+        << u"\u0663\u066B\u0664\u0660\u0662\u0668\u0662\u0663\u0665e+\u0663\u0668"_qs;
+}
+
+void TestMeasure::aResultIsWrittenInItsShortestText() {
+    QFETCH(float, value);
+    QFETCH(Digits, digits);
+    QFETCH(QString, text);
+
+    QCOMPARE(fromU16(measure::numberText(value, digits)), text);
+}
+
+void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle() {
+    std::vector<float> values = {0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, std::nextafter(FLT_MIN, 0.0f),
+        std::numeric_limits<float>::denorm_min(), 0.1f, 1.0f / 3.0f,
+        std::bit_cast<float>(std::uint32_t{0x15ae43fd}), std::bit_cast<float>(std::uint32_t{0x95ae43fd})};
+    for (int power = -45; power <= 38; ++power) {
+        const float tenth = static_cast<float>(std::pow(10.0, power));
+        values.insert(values.end(), {tenth, std::nextafter(tenth, 0.0f), std::nextafter(tenth, FLT_MAX)});
+    }
+    for (int bit = 0; bit < 23; ++bit)
+        values.push_back(std::bit_cast<float>(std::uint32_t{1} << bit)); // denormals
+    for (int offset = -64; offset <= 64; ++offset)
+        values.push_back(16777216.0f + static_cast<float>(offset));
+    const std::uint32_t seed = 20240611;
+    std::mt19937 random(seed);
+    while (values.size() < 200000) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+
+    for (const Digits digits : {Digits::Western, Digits::ArabicIndic, Digits::ExtendedArabicIndic}) {
+        for (const float value : values) {
+            const std::u16string text = measure::numberText(value, digits);
+            const measure::Reading reading = measure::readNumber(text);
+            const float back = static_cast<float>(reading.value);
+            if (back != value || reading.digits != digits) {
+                QFAIL(qPrintable(QStringLiteral("%1 (bits %2, seed %3) written as %4 reads back as %5")
+                                     .arg(value, 0, 'g', 9)
+                                     .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar(u'0'))
+                                     .arg(seed)
+                                     .arg(fromU16(text))
+                                     .arg(back, 0, 'g', 9)));
+            }
+        }
+    }
+}
+
+void TestMeasure::everyMeasurementFollowsItsFormula_data() {
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("cuboid 2×3×4 volume") << Formula::CuboidVolume << QStringList{"2", "3", "4"} << u"24"_qs;
+    QTest::newRow("cuboid 2×3×4 lateral area")
+        << Formula::CuboidLateralArea << QStringList{"2", "3", "4"} << u"40"_qs;
+    QTest::newRow("cuboid 2×3×4 total area")
+        << Formula::CuboidTotalArea << QStringList{"2", "3", "4"} << u"52"_qs;
+    QTest::newRow("cube 3 volume") << Formula::CubeVolume << QStringList{"3"} << u"27"_qs;
+    QTest::newRow("cube 3 lateral area") << Formula::CubeLateralArea << QStringList{"3"} << u"36"_qs;
+    QTest::newRow("cube 3 total area") << Formula::CubeTotalArea << QStringList{"3"} << u"54"_qs;
+    QTest::newRow("cylinder 7, 2 volume") << Formula::CylinderVolume << QStringList{"7", "2"} << u"308"_qs;
+    QTest::newRow("cylinder 7, 2 lateral area")
+        << Formula::CylinderLateralArea << QStringList{"7", "2"} << u"88"_qs;
+    QTest::newRow("cylinder 7, 2 total area")
+        << Formula::CylinderTotalArea << QStringList{"7", "2"} << u"396"_qs;
+    QTest::newRow("square 5 area") << Formula::SquareArea << QStringList{"5"} << u"25"_qs;
+    QTest::newRow("square 5 perimeter") << Formula::SquarePerimeter << QStringList{"5"} << u"20"_qs;
+    QTest::newRow("rectangle 6, 4 area") << Formula::RectangleArea << QStringList{"6", "4"} << u"24"_qs;
+    QTest::newRow("rectangle 6, 4 perimeter")
+        << Formula::RectanglePerimeter << QStringList{"6", "4"} << u"20"_qs;
+    QTest::newRow("circle 7 area") << Formula::CircleArea << QStringList{"7"} << u"154"_qs;
+    QTest::newRow("circle 7 perimeter") << Formula::CirclePerimeter << QStringList{"7"} << u"44"_qs;
+
+    // 22/7 × 0.5 × 0.5 = 11/14; the nearest single is 6591049 / 2^23.
+    QTest::newRow("circle 0.5 area") << Formula::CircleArea << QStringList{"0.5"} << u"0.78571427"_qs;
+    QTest::newRow("cylinder of radius 0 volume")
+        << Formula::CylinderVolume << QStringList{"0", "5"} << u"0"_qs;
+    QTest::newRow("cylinder of radius 0 total area")
+        << Formula::CylinderTotalArea << QStringList{"0", "5"} << u"0"_qs;
+    QTest::newRow("square -3 area") << Formula::SquareArea << QStringList{"-3"} << u"9"_qs;
+    QTest::newRow("square -3 perimeter") << Formula::SquarePerimeter << QStringList{"-3"} << u"-12"_qs;
+    QTest::newRow("square 5abc area") << Formula::SquareArea << QStringList{"5abc"} << u"25"_qs;
+    // 0.1 is stored as 13421773 / 2^27; its square, 180143990463529 / 2^54, lies nearer to
+    // 10737419 / 2^30 than to 10737418 / 2^30, which is written 0.010000001. Squaring the
+    // double 0.1 instead would give the single nearest 0.01, written 0.01.
+    QTest::newRow("0.1 is used as its single")
+        << Formula::SquareArea << QStringList{"0.1"} << u"0.010000001"_qs;
+    // (2^126 - 2^102) × 4 is the largest single exactly.
+    QTest::newRow("the largest finite result is written")
+        << Formula::SquarePerimeter << QStringList{"8.5070587e37"} << u"3.4028235e+38"_qs;
+    QTest::newRow("the largest single as an input")
+        << Formula::CylinderVolume << QStringList{"3.40282356e38", "0"} << u"0"_qs;
+
+    QTest::newRow("a result box passed as a fourth input is not read")
+        << Formula::CuboidVolume << QStringList{"2", "3", "4", "1e39"} << u"24"_qs;
+    QTest::newRow("arabic-indic in, arabic-indic out")
+        << Formula::CylinderVolume << QStringList{u"\u0667"_qs, u"\u0662"_qs} << u"\u0663\u0660\u0668"_qs;
+    QTest::newRow("arabic-indic fraction")
+        << Formula::CircleArea << QStringList{u"\u0660\u066B\u0665"_qs}
+        << u"\u0660\u066B\u0667\u0668\u0665\u0667\u0661\u0664\u0662\u0667"_qs;
+    QTest::newRow("extended arabic-indic, negative")
+        << Formula::SquarePerimeter << QStringList{u"-\u06F3"_qs} << u"-\u06F1\u06F2"_qs;
+    QTest::newRow("an empty box does not vote on the digits")
+        << Formula::CuboidVolume << QStringList{u"\u0662"_qs, QString(), u"\u0664"_qs} << u"\u0660"_qs;
+    QTest::newRow("mixed digit sets answer in western digits")
+        << Formula::CuboidVolume << QStringList{u"2"_qs, u"\u0663"_qs, u"\u0664"_qs} << u"24"_qs;
+
+    for (const Formula formula : allFormulas()) {
+        QTest::addRow("%s with empty boxes", formulaName(formula))
+            << formula << QStringList(measure::inputCount(formula), QString()) << u"0"_qs;
+    }
+}
+
+void TestMeasure::everyMeasurementFollowsItsFormula() {
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, result);
+
+    const std::optional<QString> text = click(formula, boxes);
+    QVERIFY(text.has_value());
+    QCOMPARE(*text, result);
+}
+
+void TestMeasure::aNumberTooLargeGivesNoResult_data() {
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+
+    // A result beyond the largest single from finite inputs, for each formula.
+    const QStringList overflowing[measure::kFormulaCount] = {
+        {"1e13", "1e13", "1e13"}, // 1e39
+        {"1e19", "1e19", "1e19"}, // 4e38
+        {"1e19", "1e19", "1e19"}, // 6e38
+        {"1e13"}, // 1e39
+        {"1e19"}, // 4e38
+        {"1e19"}, // 6e38
+        {"1e13", "1e13"}, // 3.1e39
+        {"1e19", "1e19"}, // 6.3e38
+        {"1e19", "1e19"}, // 1.3e39
+        {"2e19"}, // 4e38
+        {"1e38"}, // 4e38
+        {"1e20", "1e20"}, // 1e40
+        {"1e38", "1e38"}, // 4e38
+        {"2e19"}, // 1.3e39
+        {"1e38"}, // 6.3e38
+    };
+    for (const Formula formula : allFormulas()) {
+        const int count = measure::inputCount(formula);
+        QStringList beyondSingle(count, u"1"_qs);
+        beyondSingle.last() = u"1e39"_qs;
+        QStringList beyondDouble(count, u"1"_qs);
+        beyondDouble.first() = u"-1e400"_qs;
+        QTest::addRow("%s: last box beyond single", formulaName(formula)) << formula << beyondSingle;
+        QTest::addRow("%s: first box beyond double", formulaName(formula)) << formula << beyondDouble;
+        QTest::addRow("%s: result beyond single", formulaName(formula))
+            << formula << overflowing[static_cast<int>(formula)];
+    }
+    // Halfway between the largest single and 2^128 lies 3.40282357e38 (rounded): above it an
+    // input rounds to infinity even though the result would not need it.
+    QTest::newRow("an input that rounds up to infinity")
+        << Formula::CylinderVolume << QStringList{"3.4028236e38", "0"};
+}
+
+void TestMeasure::aNumberTooLargeGivesNoResult() {
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+
+    const std::optional<QString> text = click(formula, boxes);
+    QVERIFY2(!text.has_value(), qPrintable(text.value_or(QString())));
+}
+
+QTEST_APPLESS_MAIN(TestMeasure)
+
+#include "test_measure.moc"
