@@ -239,6 +239,7 @@ struct Done {
     QString what;
     QString typedInto; // the box whose text the user changed, if any
     bool measured = false;
+    bool closed = false; // the window was closed from its frame, leaving nothing open
     QString problem; // found while acting
 };
 
@@ -284,9 +285,18 @@ private:
         Done done;
         done.what = target->objectName();
         done.measured = row && row->action.kind == ActionKind::Measure;
-        if (student.chance(20)) {
+        const int way = student.below(100);
+        if (way < 20) {
             done.what = QStringLiteral("space on ") + done.what;
             QTest::keyClick(target, Qt::Key_Space);
+        } else if (way < 30 && !(row && row->action.kind == ActionKind::Exit)) {
+            // The second click reaches a screen that the first may have unloaded but not yet
+            // deleted. (Not Exit: its modal question takes the second click.)
+            done.what = QStringLiteral("double-click ") + done.what;
+            QTest::mouseClick(target, Qt::LeftButton);
+            // What the window system delivers next; mouseDClick alone sends only the middle event.
+            QTest::mouseDClick(target, Qt::LeftButton);
+            QTest::mouseRelease(target, Qt::LeftButton);
         } else {
             done.what = QStringLiteral("click ") + done.what;
             QTest::mouseClick(target, Qt::LeftButton);
@@ -384,13 +394,20 @@ private:
         const ScreenId screen = openScreen();
         const bool hasBoxes = !design(screen).resultBox.empty();
         const int kind = student.below(1000);
+        if (kind >= 995) {
+            Done done;
+            done.what = QStringLiteral("close the window from its frame");
+            done.closed = true;
+            runtime->window(screen)->close();
+            return done;
+        }
         if (!hasBoxes || kind < 450)
             return clickAny(student, screen);
         if (kind < 452)
             return pasteLong(student, screen);
         if (kind < 900)
             return typeAny(student, screen);
-        if (kind < 980)
+        if (kind < 975)
             return copyResult(student, screen);
         runtime->window(screen)->grab(); // paints every control as it stands
         Done done;
@@ -402,10 +419,10 @@ private:
     QString problemAfter(const Before& before, const Done& done) {
         if (!done.problem.isEmpty())
             return done.problem;
-        if (runtime->ended)
+        if (runtime->ended || done.closed)
             return loadedScreens(*runtime).isEmpty() && before.window.isNull()
                 ? QString()
-                : QStringLiteral("the program ended but a screen lives on");
+                : QStringLiteral("nothing should be open, but a screen lives on");
 
         const QList<ScreenId> open = openScreens(*runtime);
         if (open.size() != 1 || loadedScreens(*runtime) != open)
@@ -451,7 +468,7 @@ private:
             ++counts.measurements;
         if (runtime->warnings.size() > before.warnings)
             ++counts.warnings;
-        if (runtime->ended)
+        if (runtime->ended || done.closed)
             ++counts.ends;
     }
 
@@ -498,7 +515,7 @@ private slots:
                                .arg(step)
                                .arg(latin(design(before.screen).name), done.what, problem)));
             count(before, done);
-            if (runtime->ended) {
+            if (runtime->ended || done.closed) {
                 // The student starts the program again.
                 runtime = std::make_unique<RecordingRuntime>();
                 runtime->start();
