@@ -60,6 +60,7 @@ struct ControlDesign {
     std::string_view names = {};   // labels: the box this label names
     std::string_view picture = {}; // images, and buttons whose texture differs from the screen's
     std::u16string_view toolTip = {};
+    std::u16string_view description = {}; // images: what a screen reader says of the drawing
 };
 
 struct ScreenDesign {

@@ -57,6 +57,7 @@ QWidget* buildImage(const ControlDesign& row, QWidget* parent)
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(look::picture(row.picture));
     image->setFocusPolicy(Qt::NoFocus);
+    image->setAccessibleDescription(qtext(row.description));
     return image;
 }
 

@@ -1,14 +1,30 @@
 #include "widgets.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPainter>
 
 namespace filonas {
 
+namespace {
+
+// Screen readers announce a plain top-level widget as a mere filler: a screen is a window.
+QAccessibleInterface* screenAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1StringView(ScreenWindow::staticMetaObject.className()))
+        return nullptr;
+    auto* screen = qobject_cast<ScreenWindow*>(object);
+    return screen ? new QAccessibleWidget(screen, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
 ScreenWindow::ScreenWindow(QPixmap background, std::function<void()> onClose)
     : background_(std::move(background))
     , onClose_(std::move(onClose))
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(screenAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

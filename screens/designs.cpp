@@ -42,7 +42,8 @@ constexpr ControlDesign kMainMenu[] = {
 
 constexpr TextColour kCuboidLabels = TextColour::InactiveBorder;
 constexpr ControlDesign kCuboid[] = {
-    {"Image1", Image, {}, 2640, 240, 1575, 750, 0, kInterfaceFont, {}, {}, {}, "cuboid.bmp"},
+    {"Image1", Image, {}, 2640, 240, 1575, 750, 0, kInterfaceFont, {}, {}, {}, "cuboid.bmp", {},
+     u"رسم متوازي المستطيلات"},
     {"Label1", Label, u"الطول", 1560, 240, 735, 375, 0, kInterfaceFont, kCuboidLabels, {}, "T1"},
     {"T1", TextBox, {}, 240, 240, 1215, 375, 1, kBoxFont},
     {"Label2", Label, u"العرض", 1560, 720, 735, 375, 0, kInterfaceFont, kCuboidLabels, {}, "T2"},
@@ -61,7 +62,7 @@ constexpr ControlDesign kCuboid[] = {
 };
 
 constexpr ControlDesign kCube[] = {
-    {"Image1", Image, {}, 2880, 120, 1155, 975, 0, kInterfaceFont, {}, {}, {}, "cube.bmp"},
+    {"Image1", Image, {}, 2880, 120, 1155, 975, 0, kInterfaceFont, {}, {}, {}, "cube.bmp", {}, u"رسم المكعب"},
     {"Label1", Label, u"طول أحد الأضلاع", 1440, 480, 1215, 375, 0, kInterfaceFont, {}, {}, "T1"},
     {"T1", TextBox, {}, 120, 480, 1215, 375, 1, kBoxFont, {}, {}, {}, {}, u" جميع أضلاع الكعب متساوية"},
     {"Command1", Button, u"الحجم", 2880, 1200, 1215, 375, 2, kInterfaceFont, {},
@@ -76,7 +77,8 @@ constexpr ControlDesign kCube[] = {
 };
 
 constexpr ControlDesign kCylinder[] = {
-    {"Image1", Image, {}, 3240, 120, 900, 1215, 0, kInterfaceFont, {}, {}, {}, "cylinder.bmp"},
+    {"Image1", Image, {}, 3240, 120, 900, 1215, 0, kInterfaceFont, {}, {}, {}, "cylinder.bmp", {},
+     u"رسم الأسطوانة"},
     {"Label1", Label, u"نصف قطر القاعدة", 1440, 240, 1455, 375, 0, kInterfaceFont, {}, {}, "T1"},
     {"T1", TextBox, {}, 120, 240, 1215, 375, 1, kBoxFont},
     {"Label2", Label, u"الإرتفاع", 1440, 840, 1455, 375, 0, kInterfaceFont, {}, {}, "T2"},
