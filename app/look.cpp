@@ -3,8 +3,8 @@
 #include "catalogue.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmapCache>
 #include <QScreen>
 
@@ -41,6 +41,23 @@ QString doubleSizePath(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// The @2x drawing serves every screen denser than one; at ratios other than two it is
+// resampled smoothly once here, not at each paint, where the toolkit would drop pixels.
+QPixmap atScreenDensity(const QString& path)
+{
+    const qreal ratio = screenRatio();
+    QImage sharper;
+    if (ratio <= 1.0 || !sharper.load(doubleSizePath(path)))
+        return QPixmap(path);
+    if (!qFuzzyCompare(ratio, 2.0)) {
+        const QSize size = (QSizeF(sharper.size()) * (ratio / 2.0)).toSize();
+        sharper = sharper.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap result = QPixmap::fromImage(sharper);
+    result.setDevicePixelRatio(ratio);
+    return result;
 }
 
 } // namespace
@@ -84,19 +101,20 @@ QPixmap picture(std::string_view file)
     QPixmap result;
     if (QPixmapCache::find(path, &result))
         return result;
-    const QString sharper = doubleSizePath(path);
-    if (screenRatio() > 1.0 && QFile::exists(sharper) && result.load(sharper))
-        result.setDevicePixelRatio(2.0);
-    else
-        result.load(path);
+    result = atScreenDensity(path);
     QPixmapCache::insert(path, result);
     return result;
 }
 
 QCursor pointer(std::string_view file)
 {
+    const QPixmap image = picture(file);
     const auto hotSpot = file == assets::kGlobePointer ? assets::kGlobeHotSpot : assets::kArrowHotSpot;
-    return QCursor(picture(file), hotSpot.x, hotSpot.y);
+    // Qt's X11 backend hands the hot spot to the server as it is, in the image's own pixels;
+    // the other platforms take it in device-independent pixels, as documented.
+    const bool inImagePixels = QGuiApplication::platformName() == QLatin1StringView("xcb");
+    const qreal scale = inImagePixels ? image.devicePixelRatio() : 1.0;
+    return QCursor(image, qRound(hotSpot.x * scale), qRound(hotSpot.y * scale));
 }
 
 QIcon windowIcon(std::string_view file)
@@ -106,7 +124,15 @@ QIcon windowIcon(std::string_view file)
         clear.fill(Qt::transparent);
         return QIcon(clear);
     }
-    return QIcon(picture(file));
+    // Both drawings whatever the screen, each as a size of its own: the desktop picks the
+    // size that its frame and task bar want.
+    const QString path = resourcePath(file);
+    QIcon icon(QPixmap{path});
+    if (QPixmap sharper(doubleSizePath(path)); !sharper.isNull()) {
+        sharper.setDevicePixelRatio(1.0);
+        icon.addPixmap(sharper);
+    }
+    return icon;
 }
 
 } // namespace filonas::look
