@@ -266,8 +266,14 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(expected.size() - 2));
+
+        // Shift+Tab walks the same round backwards.
+        QStringList back{QApplication::focusWidget()->objectName()};
+        for (int step = 1; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(back, expected);
     }
 
     void exitAnsweredNoKeepsTheMenuAsItWas()
