@@ -64,23 +64,21 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.drawPixmap(topLeft, texture_);
     }
 
-    // The classic raised bevel, pressed in while the button is held down.
+    // The classic raised bevel, pressed in while the button is held down. Its one-pixel edges
+    // are filled rectangles: drawn as lines they cost more than the rest of the button.
     const QColor light(Qt::white), shadow(0x80, 0x80, 0x80), dark(Qt::black);
     const QRect outer = face.adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
     };
     if (down) {
-        painter.setPen(dark);
-        painter.drawRect(outer);
-        painter.setPen(shadow);
-        painter.drawRect(inner);
+        // Outlines of the outer and inner rectangles, one pixel wider and taller as drawRect makes them.
+        bevel(outer.adjusted(0, 0, 1, 1), dark, dark);
+        bevel(inner.adjusted(0, 0, 1, 1), shadow, shadow);
     } else {
         bevel(outer, light, dark);
         bevel(inner, palette().midlight().color(), shadow);
