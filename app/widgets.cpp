@@ -2,7 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <map>
 
 namespace filonas {
 
@@ -15,6 +19,72 @@ QAccessibleInterface* screenAccessible(const QString& className, QObject* object
         return nullptr;
     auto* screen = qobject_cast<ScreenWindow*>(object);
     return screen ? new QAccessibleWidget(screen, QAccessible::Window) : nullptr;
+}
+
+// A caption shaped once and kept until the application goes: shaping is most of the cost of
+// painting a button or a label, and the captions are few and never change.
+class ShapedCaption {
+public:
+    ShapedCaption(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+        : layout_(text, font)
+    {
+        QTextOption option;
+        option.setTextDirection(direction);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout_.setTextOption(option);
+        layout_.setCacheEnabled(true);
+        layout_.beginLayout();
+        QTextLine line = layout_.createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout_.endLayout();
+        const QFontMetrics metrics(font);
+        ink = metrics.tightBoundingRect(text);
+        advance = metrics.horizontalAdvance(text);
+    }
+
+    // Where and as QPainter::drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text) draws it.
+    void drawCentred(QPainter& painter, const QRect& area) const
+    {
+        const QTextLine line = layout_.lineAt(0);
+        const qreal height = line.ascent() + line.descent();
+        const qreal top = area.top() + (area.height() - height) / 2;
+        const QRectF bounds(area.left() + (area.width() - line.naturalTextWidth()) / 2, top,
+            line.naturalTextWidth(), height);
+        const bool clip = !QRectF(area).contains(bounds);
+        if (clip) {
+            painter.save();
+            painter.setClipRect(area, Qt::IntersectClip);
+        }
+        line.draw(&painter, QPointF(area.left() + (area.width() - line.horizontalAdvance()) / 2, top));
+        if (clip)
+            painter.restore();
+    }
+
+    // As QPainter::drawText(baselineStart, text) draws it.
+    void drawAt(QPainter& painter, const QPoint& baselineStart) const
+    {
+        const QTextLine line = layout_.lineAt(0);
+        line.draw(&painter, QPointF(baselineStart.x(), baselineStart.y() - line.ascent()));
+    }
+
+    QRect ink; // from the start of the baseline
+    int advance = 0;
+
+private:
+    QTextLayout layout_;
+};
+
+const ShapedCaption& shaped(const QString& text, const QPainter& painter)
+{
+    static std::map<QString, ShapedCaption> captions;
+    if (captions.empty())
+        qAddPostRoutine([] { captions.clear(); });
+    const QFont& font = painter.font();
+    const QString key = font.key() + u'|' + QString::number(painter.device()->logicalDpiY()) + u'|'
+        + QString::number(int(painter.layoutDirection())) + u'|' + text;
+    return captions.try_emplace(key, text, font, painter.layoutDirection()).first->second;
 }
 
 } // namespace
@@ -89,7 +159,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         textArea.translate(1, 1);
     painter.setPen(palette().buttonText().color());
     painter.setFont(font());
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+    shaped(text(), painter).drawCentred(painter, textArea);
 
     if (hasFocus()) {
         painter.setPen(QPen(dark, 1, Qt::DotLine));
@@ -114,13 +184,13 @@ void FramedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QString caption = text();
-    const QFontMetrics metrics = fontMetrics();
-    const QRect ink = metrics.tightBoundingRect(caption);
-    const int left = inside.left() + (inside.width() - metrics.horizontalAdvance(caption)) / 2;
-    const int baseline = inside.top() + (inside.height() - ink.height()) / 2 - ink.top();
+    const ShapedCaption& shapedCaption = shaped(caption, painter);
+    const int left = inside.left() + (inside.width() - shapedCaption.advance) / 2;
+    const int baseline
+        = inside.top() + (inside.height() - shapedCaption.ink.height()) / 2 - shapedCaption.ink.top();
     painter.setClipRect(inside);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(left, baseline), caption);
+    shapedCaption.drawAt(painter, QPoint(left, baseline));
 
     painter.setClipping(false);
     painter.setPen(Qt::black);
