@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmapCache>
@@ -108,13 +109,21 @@ QPixmap picture(std::string_view file)
 
 QCursor pointer(std::string_view file)
 {
+    // Making a cursor converts its picture to a bitmap and a mask: make each pointer once and
+    // share it, until the application goes.
+    static QHash<QString, QCursor> made;
+    if (made.isEmpty())
+        qAddPostRoutine([] { made.clear(); });
+    const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return *found;
     const QPixmap image = picture(file);
     const auto hotSpot = file == assets::kGlobePointer ? assets::kGlobeHotSpot : assets::kArrowHotSpot;
     // Qt's X11 backend hands the hot spot to the server as it is, in the image's own pixels;
     // the other platforms take it in device-independent pixels, as documented.
     const bool inImagePixels = QGuiApplication::platformName() == QLatin1StringView("xcb");
     const qreal scale = inImagePixels ? image.devicePixelRatio() : 1.0;
-    return QCursor(image, qRound(hotSpot.x * scale), qRound(hotSpot.y * scale));
+    return *made.insert(name, QCursor(image, qRound(hotSpot.x * scale), qRound(hotSpot.y * scale)));
 }
 
 QIcon windowIcon(std::string_view file)
