@@ -27,6 +27,14 @@ const Substitute kSubstitutes[] = {
     {"Goudy Old Style", {"Goudy Bookletter 1911", "DejaVu Serif"}},
 };
 
+QStringList faces(std::string_view family)
+{
+    for (const auto& substitute : kSubstitutes)
+        if (family == substitute.family)
+            return substitute.faces;
+    return {QString::fromLatin1(family.data(), qsizetype(family.size()))};
+}
+
 QString resourcePath(std::string_view file)
 {
     return QStringLiteral(":/assets/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
@@ -73,7 +81,11 @@ void applyToApplication(QApplication& app)
 
 QFont font(const FontSpec& spec)
 {
-    QFont result(QString::fromLatin1(spec.family.data(), qsizetype(spec.family.size())));
+    // Asked for by their faces, not by the missing family: Qt would first sort every installed
+    // font as a fallback for the missing name, once per family and style, before trying its
+    // substitutes.
+    QFont result;
+    result.setFamilies(faces(spec.family));
     result.setPointSizeF(spec.pointSize);
     result.setBold(spec.bold);
     return result;
