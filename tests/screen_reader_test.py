@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+# Debian's own Python, whose packages hold pyatspi.
+"""The running program as a screen reader meets it over AT-SPI, from outside the process:
+the main menu is a frame whose buttons are found by their Arabic names, and pressing one
+through its action opens its screen, a frame of its own with named boxes and a described drawing."""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import os  # noqa: E402
+
+from x_session import Failure, Session, limit_to, wait_for  # noqa: E402
+
+MENU_BUTTONS = {
+    "متوازي المستطيلات", "المكعب", "الأسطوانة", "المستطيل", "المربع", "الدائرة", "خروج", "نبذة",
+}
+CUBOID_BOXES = {"الطول", "العرض", "الإرتفاع", "الناتج"}
+CUBOID_DRAWING = "رسم متوازي المستطيلات"
+
+
+def descendants(node, role):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        found.extend(descendants(child, role))
+    return found
+
+
+def only_frame(pyatspi, app, name):
+    """The program's one window, if it is a frame of that name."""
+    app.clear_cache()
+    shown = [child for child in app if child is not None]
+    if len(shown) == 1 and shown[0].getRole() == pyatspi.ROLE_FRAME and shown[0].name == name:
+        return shown[0]
+    return None
+
+
+def press(button):
+    actions = button.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        raise Failure(f"button {button.name!r} offers {names}, no Press")
+    actions.doAction(names.index("Press"))
+
+
+def main(program):
+    with Session(bus=True) as session:
+        os.environ.update(session.env)
+        # The accessibility bus up before the program looks for it, so that it joins at once.
+        session.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"],
+            check=True,
+        )
+        import pyatspi
+
+        app_process = session.start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def our_application():
+            desktop.clear_cache()
+            for app in desktop:
+                if app is not None and app.get_process_id() == app_process.pid:
+                    return app
+            return None
+
+        app = wait_for("the program on the accessibility bus", 30, our_application, 0.25)
+        menu = wait_for("the main menu as a frame", 10, lambda: only_frame(pyatspi, app, "فيلوناس"))
+        buttons = {button.name: button for button in descendants(menu, pyatspi.ROLE_PUSH_BUTTON)}
+        if set(buttons) != MENU_BUTTONS:
+            raise Failure(f"the main menu's buttons are named {sorted(buttons)}")
+        print("main menu: a frame with", len(buttons), "buttons named in Arabic")
+
+        press(buttons["متوازي المستطيلات"])
+        opened = wait_for(
+            "the cuboid screen as the only frame", 10, lambda: only_frame(pyatspi, app, "متواز المستطيلات")
+        )
+        boxes = {box.name for box in descendants(opened, pyatspi.ROLE_TEXT)}
+        if boxes != CUBOID_BOXES:
+            raise Failure(f"the cuboid screen's boxes are named {sorted(boxes)}")
+        drawings = [image.description for image in descendants(opened, pyatspi.ROLE_IMAGE)]
+        if drawings != [CUBOID_DRAWING]:
+            raise Failure(f"the cuboid screen's drawings are described as {drawings}")
+        print("pressed: the cuboid screen opened as a frame, its boxes named", sorted(boxes))
+    print("PASS")
+
+
+if __name__ == "__main__":
+    limit_to(90)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
