@@ -55,6 +55,7 @@ void Figures::printSummary(std::ostream& out) const {
     // The process's own time: single-threaded work that other load on the machine inflates far
     // less than it inflates the wall clock.
     out << "\nFigures against their targets (medians of the repetitions, CPU time)\n";
+    int checked = 0;
     int missed = 0;
     for (const Target& target : targets_) {
         const auto found = seconds_.find(target.name);
@@ -91,11 +92,17 @@ void Figures::printSummary(std::ostream& out) const {
             break;
         }
         }
+        ++checked;
         missed += met ? 0 : 1;
         char line[256];
         std::snprintf(line, sizeof line, "  %-44s %-40s %-18s %s\n", target.name.c_str(), figure.c_str(),
             limit.c_str(), met ? "met" : "MISSED");
         out << line;
     }
-    out << (missed ? std::to_string(missed) + " target(s) missed\n" : "every target met\n");
+    if (checked == 0)
+        out << "no benchmark with a target ran\n";
+    else if (missed == 0)
+        out << "every target met (" << checked << ")\n";
+    else
+        out << missed << " of " << checked << " targets missed\n";
 }

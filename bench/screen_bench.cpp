@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -267,15 +267,13 @@ void plainWindowMove(benchmark::State& state, ScreenId id) {
     delete menu;
 }
 
+// The kernel's count of this process's pages in memory. Read as a stream: /proc files report
+// a size of zero, so QFile sees them as empty.
 double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
     return 0;
 }
 
@@ -303,17 +301,22 @@ void memoryOverRoundTrips(benchmark::State& state) {
         wait.until(runtime.window(ScreenId::Form1));
     }
     double first = 0;
+    double second = 0;
     double last = 0;
     for (auto _ : state) {
         bool painted = roundTrip(runtime);
         first = residentMiB();
-        for (int round = 1; round < kRoundTrips && painted; ++round)
+        painted = painted && roundTrip(runtime);
+        second = residentMiB();
+        for (int round = 2; round < kRoundTrips && painted; ++round)
             painted = roundTrip(runtime);
         last = residentMiB();
         if (!painted)
             state.SkipWithError("a screen was not painted");
     }
+    // The allocator keeps what the second round freed for reuse; from there on the figure is flat.
     state.counters["first_round_MiB"] = first;
+    state.counters["second_round_MiB"] = second;
     state.counters["after_1000_MiB"] = last;
     state.counters["growth_MiB"] = last - first;
 }
