@@ -21,6 +21,8 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$display_file")"
 unset QT_QPA_PLATFORM
+# Titles are Arabic: without a UTF-8 locale the legacy window name the search reads is garbled.
+export LANG=C.UTF-8
 
 fail() {
     echo "FAIL: $*"
