@@ -21,6 +21,15 @@ QAccessibleInterface* screenAccessible(const QString& className, QObject* object
     return screen ? new QAccessibleWidget(screen, QAccessible::Window) : nullptr;
 }
 
+// Whether an opaque picture, drawn from the top-left corner or centred, hides every pixel of
+// an area of this size, so that filling the area first would be wasted.
+bool hides(const QPixmap& picture, const QSize& area)
+{
+    const QSizeF size = picture.deviceIndependentSize();
+    return !picture.isNull() && !picture.hasAlphaChannel() && size.width() >= area.width()
+        && size.height() >= area.height();
+}
+
 // A caption shaped once and kept until the application goes: shaping is most of the cost of
 // painting a button or a label, and the captions are few and never change.
 class ShapedCaption {
@@ -101,7 +110,8 @@ ScreenWindow::ScreenWindow(QPixmap background, std::function<void()> onClose)
 void ScreenWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    if (!hides(background_, size()))
+        painter.fillRect(rect(), palette().window());
     painter.drawPixmap(0, 0, background_);
 }
 
@@ -127,7 +137,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QRect face = rect();
     const bool down = isDown() || isChecked();
 
-    painter.fillRect(face, palette().button());
+    if (!hides(texture_, face.size()))
+        painter.fillRect(face, palette().button());
     if (!texture_.isNull()) {
         const QSizeF textureSize = texture_.deviceIndependentSize();
         const QPointF topLeft((face.width() - textureSize.width()) / 2, (face.height() - textureSize.height()) / 2);
