@@ -138,7 +138,9 @@ QCursor pointer(std::string_view file)
     return *made.insert(name, QCursor(image, qRound(hotSpot.x * scale), qRound(hotSpot.y * scale)));
 }
 
-QIcon windowIcon(std::string_view file)
+namespace {
+
+QIcon makeWindowIcon(std::string_view file)
 {
     if (file.empty()) {
         QPixmap clear(1, 1);
@@ -154,6 +156,20 @@ QIcon windowIcon(std::string_view file)
         icon.addPixmap(sharper);
     }
     return icon;
+}
+
+} // namespace
+
+QIcon windowIcon(std::string_view file)
+{
+    // Every screen sets its window icon as it is built: make each once, like the pointers.
+    static QHash<QString, QIcon> made;
+    if (made.isEmpty())
+        qAddPostRoutine([] { made.clear(); });
+    const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return *found;
+    return *made.insert(name, makeWindowIcon(file));
 }
 
 } // namespace filonas::look
