@@ -11,7 +11,8 @@ xvfb=$!
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    # Gone before the next test's server can take the same display number and lose its socket.
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
     rm -f "$display_file"
 }
 trap cleanup EXIT
