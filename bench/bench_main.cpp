@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     char repetitions[] = "--benchmark_repetitions=5";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
     char minTime[] = "--benchmark_min_time=0.2";
-    // Each move and its floor take turns, so that other load on the machine falls on both.
+    // Repetitions of different benchmarks take turns, so that a burst of load elsewhere does not
+    // fall on all of one.
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments{argv[0], repetitions, aggregates, minTime, interleaving};
     arguments.insert(arguments.end(), argv + 1, argv + argc);

@@ -27,8 +27,8 @@ void Figures::expectAtMost(const std::string& name, double seconds) {
     targets_.push_back({Target::Time, name, {}, seconds});
 }
 
-void Figures::expectRatio(const std::string& name, const std::string& floor, double most) {
-    targets_.push_back({Target::Ratio, name, floor, most});
+void Figures::expectRatio(const std::string& name, double most) {
+    targets_.push_back({Target::Ratio, name, "ratio", most});
 }
 
 void Figures::expectCounterAtMost(const std::string& name, const std::string& counter, double most) {
@@ -45,16 +45,19 @@ void Figures::ReportRuns(const std::vector<Run>& runs) {
         if (!median && !single)
             continue;
         const std::string& name = run.run_name.function_name;
-        seconds_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        seconds_[name] = run.GetAdjustedCPUTime() / unit;
+        manualSeconds_[name] = run.GetAdjustedRealTime() / unit;
         for (const auto& [counter, value] : run.counters)
             counters_[name][counter] = value.value;
     }
 }
 
 void Figures::printSummary(std::ostream& out) const {
-    // The process's own time: single-threaded work that other load on the machine inflates far
-    // less than it inflates the wall clock.
-    out << "\nFigures against their targets (medians of the repetitions, CPU time)\n";
+    // CPU time rather than the wall clock: the work is single-threaded, and other load on the
+    // machine inflates it far less.
+    out << "\nFigures against their targets (medians of the repetitions; CPU time of the process, or of\n"
+           "the thread for the moves, which time themselves and their floor in turns)\n";
     int checked = 0;
     int missed = 0;
     for (const Target& target : targets_) {
@@ -71,22 +74,23 @@ void Figures::printSummary(std::ostream& out) const {
             met = found->second <= target.most;
             break;
         case Target::Ratio: {
-            const auto floor = seconds_.find(target.other);
-            if (floor == seconds_.end())
+            const auto counters = counters_.find(target.name);
+            if (counters == counters_.end() || !counters->second.count("ratio")
+                || !counters->second.count("floor_us"))
                 continue;
-            const double ratio = found->second / floor->second;
-            figure = formatSeconds(found->second) + " / " + formatSeconds(floor->second) + " = "
-                + formatNumber("%.3f", ratio);
+            const double ratio = counters->second.at("ratio");
+            figure = formatSeconds(manualSeconds_.at(target.name)) + " / "
+                + formatSeconds(counters->second.at("floor_us") * 1e-6) + " = " + formatNumber("%.3f", ratio);
             limit = "<= " + formatNumber("%.2f", target.most) + " x floor";
             met = ratio <= target.most;
             break;
         }
         case Target::Counter: {
             const auto counters = counters_.find(target.name);
-            if (counters == counters_.end() || !counters->second.count(target.other))
+            if (counters == counters_.end() || !counters->second.count(target.counter))
                 continue;
-            const double value = counters->second.at(target.other);
-            figure = target.other + " " + formatNumber("%.3f", value);
+            const double value = counters->second.at(target.counter);
+            figure = target.counter + " " + formatNumber("%.3f", value);
             limit = "<= " + formatNumber("%.3f", target.most);
             met = value <= target.most;
             break;

@@ -12,8 +12,9 @@ class Figures : public benchmark::ConsoleReporter {
 public:
     // The median time of the named benchmark should stay within `seconds`.
     void expectAtMost(const std::string& name, double seconds);
-    // Its median time should stay within `most` times the median of `floor`, from the same run.
-    void expectRatio(const std::string& name, const std::string& floor, double most);
+    // Its median "ratio" counter, its time over its floor's in the same iterations, should stay
+    // within `most`; the floor's time is its "floor_us" counter.
+    void expectRatio(const std::string& name, double most);
     // The named counter of a benchmark should stay within `most`.
     void expectCounterAtMost(const std::string& name, const std::string& counter, double most);
 
@@ -25,10 +26,11 @@ private:
     struct Target {
         enum Kind { Time, Ratio, Counter } kind;
         std::string name;
-        std::string other; // the floor's name, or the counter's
+        std::string counter;
         double most;
     };
     std::vector<Target> targets_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_; // CPU time
+    std::map<std::string, double> manualSeconds_; // as the benchmark timed itself
     std::map<std::string, std::map<std::string, double>> counters_;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -175,24 +176,6 @@ void measurementClick(benchmark::State& state, ScreenId id) {
         state.SkipWithError("the result box stayed empty");
 }
 
-void screenMove(benchmark::State& state, ScreenId id) {
-    filonas::Runtime runtime;
-    {
-        PaintWait wait;
-        runtime.start();
-        wait.until(runtime.window(ScreenId::Form1));
-    }
-    const std::string_view there = buttonGoingTo(ScreenId::Form1, id);
-    const std::string_view back = buttonGoingTo(id, ScreenId::Form1);
-    for (auto _ : state) {
-        if (!clickThrough(runtime, ScreenId::Form1, there, id)
-            || !clickThrough(runtime, id, back, ScreenId::Form1)) {
-            state.SkipWithError("a screen was not painted");
-            break;
-        }
-    }
-}
-
 QPixmap plainPicture(std::string_view file) {
     return QPixmap(QStringLiteral(":/assets/") + qname(file));
 }
@@ -249,22 +232,56 @@ QWidget* showPlainWindow(ScreenId id) {
     QWidget* window = buildPlainWindow(filonas::design(id));
     PaintWait wait;
     window->show();
-    return wait.until(window) ? window : nullptr;
+    if (wait.until(window))
+        return window;
+    delete window;
+    return nullptr;
 }
 
-void plainWindowMove(benchmark::State& state, ScreenId id) {
-    QWidget* menu = showPlainWindow(ScreenId::Form1);
+// This thread's own time, which other load on the machine inflates far less than the wall clock.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The move from the menu to a screen and back, and the same move between plain windows, in
+// turns and each timed on its own, so that whatever else the machine does falls on both alike.
+// The time reported is the program's move; the plain windows' is the floor_us counter.
+void screenMove(benchmark::State& state, ScreenId id) {
+    filonas::Runtime runtime;
+    {
+        PaintWait wait;
+        runtime.start();
+        wait.until(runtime.window(ScreenId::Form1));
+    }
+    const std::string_view there = buttonGoingTo(ScreenId::Form1, id);
+    const std::string_view back = buttonGoingTo(id, ScreenId::Form1);
+    QWidget* plainMenu = showPlainWindow(ScreenId::Form1);
+    double ours = 0;
+    double floor = 0;
     for (auto _ : state) {
-        delete menu;
-        QWidget* screen = showPlainWindow(id);
-        delete screen;
-        menu = showPlainWindow(ScreenId::Form1);
-        if (!screen || !menu) {
-            state.SkipWithError("a plain window was not painted");
+        const double start = threadSeconds();
+        const bool moved = clickThrough(runtime, ScreenId::Form1, there, id)
+            && clickThrough(runtime, id, back, ScreenId::Form1);
+        const double middle = threadSeconds();
+        delete plainMenu;
+        QWidget* plainScreen = showPlainWindow(id);
+        const bool plainMoved = plainScreen != nullptr;
+        delete plainScreen;
+        plainMenu = showPlainWindow(ScreenId::Form1);
+        const double end = threadSeconds();
+        if (!moved || !plainMoved || !plainMenu) {
+            state.SkipWithError("a window was not painted");
             break;
         }
+        state.SetIterationTime(middle - start);
+        ours += middle - start;
+        floor += end - middle;
     }
-    delete menu;
+    delete plainMenu;
+    state.counters["floor_us"] = benchmark::Counter(floor * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floor > 0 ? ours / floor : 0;
 }
 
 // The kernel's count of this process's pages in memory. Read as a stream: /proc files report
@@ -334,11 +351,10 @@ void registerScreenBenchmarks(Figures& figures) {
     }
     for (const NamedScreen& screen : kScreens) {
         const std::string name = std::string("move/") + screen.name;
-        const std::string floor = std::string("move/plain ") + screen.name;
-        benchmark::RegisterBenchmark(name.c_str(), screenMove, screen.id)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(floor.c_str(), plainWindowMove, screen.id)
+        benchmark::RegisterBenchmark(name.c_str(), screenMove, screen.id)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-        figures.expectRatio(name, floor, 1.0);
+        figures.expectRatio(name, 1.0);
     }
     const std::string memory = "memory/" + std::to_string(kRoundTrips) + " round trips";
     benchmark::RegisterBenchmark(memory.c_str(), memoryOverRoundTrips)
