@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display, error
+from Xlib import X, display
 from Xlib.ext import damage
 
 TIMEOUT_SECONDS = 20
