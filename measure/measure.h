@@ -20,7 +20,7 @@ struct Reading {
 };
 
 // Reads the number at the start of the text; never fails (no number reads as 0) and never
-// looks past the end of the view. What a box accepts is described in docs/numbers.md.
+// looks past the end of the view. What a box accepts is described in the README.
 Reading readNumber(std::u16string_view text);
 
 // The shortest text that reads back as the same single-precision value: plain from 0.00001 up
