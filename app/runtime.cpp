@@ -41,10 +41,16 @@ void Runtime::show(ScreenId id)
 {
     auto& screen = screens_[index(id)];
     if (!screen) {
-        screen = buildScreen(design(id), {
-            .click = [this, id](const ControlDesign& row) { onClick(*this, id, row); },
-            .closed = [this, id] { unload(id); },
-        });
+        screen = buildScreen(design(id),
+            {
+                // A click still queued for an unloaded instance must not act on its successor.
+                .click =
+                    [this, id](QWidget* window, const ControlDesign& row) {
+                        if (window == screens_[index(id)])
+                            onClick(*this, id, row);
+                    },
+                .closed = [this, id] { unload(id); },
+            });
     }
     screen->show();
     screen->activateWindow();
@@ -68,8 +74,8 @@ QWidget* Runtime::window(ScreenId id) const { return screens_[index(id)].data();
 QString Runtime::text(ScreenId id, std::string_view box) const
 {
     const QWidget* screen = window(id);
-    const auto* edit = screen ? screen->findChild<QLineEdit*>(QLatin1StringView(box.data(), qsizetype(box.size())),
-                                    Qt::FindDirectChildrenOnly)
+    const auto* edit = screen ? screen->findChild<QLineEdit*>(
+                           QLatin1StringView(box.data(), qsizetype(box.size())), Qt::FindDirectChildrenOnly)
                               : nullptr;
     return edit ? edit->text() : QString();
 }
@@ -77,8 +83,8 @@ QString Runtime::text(ScreenId id, std::string_view box) const
 void Runtime::setText(ScreenId id, std::string_view box, const QString& text)
 {
     QWidget* screen = window(id);
-    auto* edit = screen ? screen->findChild<QLineEdit*>(QLatin1StringView(box.data(), qsizetype(box.size())),
-                              Qt::FindDirectChildrenOnly)
+    auto* edit = screen ? screen->findChild<QLineEdit*>(
+                     QLatin1StringView(box.data(), qsizetype(box.size())), Qt::FindDirectChildrenOnly)
                         : nullptr;
     if (edit)
         edit->setText(text);

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QVarLengthArray>
-
 #include <algorithm>
 #include <limits>
 
@@ -41,12 +40,14 @@ QWidget* buildTextBox(const ControlDesign& row, QWidget* parent)
     return box;
 }
 
-QWidget* buildButton(const ScreenDesign& screen, const ControlDesign& row, QWidget* parent, const ScreenHooks& hooks)
+QWidget* buildButton(
+    const ScreenDesign& screen, const ControlDesign& row, QWidget* parent, const ScreenHooks& hooks)
 {
     const std::string_view texture = row.picture.empty() ? screen.buttonTexture : row.picture;
     auto* button = new PictureButton(qtext(row.text), look::picture(texture), parent);
     button->setAccessibleName(qtext(row.text));
-    QObject::connect(button, &QPushButton::clicked, button, [click = hooks.click, &row] { click(row); });
+    QObject::connect(button, &QPushButton::clicked, button,
+        [click = hooks.click, &row, button] { click(button->window(), row); });
     return button;
 }
 
@@ -112,8 +113,8 @@ ScreenWindow* buildScreen(const ScreenDesign& screen, ScreenHooks hooks)
         box->setAccessibleName(qtext(row.text));
     }
 
-    std::sort(focusOrder.begin(), focusOrder.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(
+        focusOrder.begin(), focusOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
     if (!focusOrder.isEmpty())

@@ -5,13 +5,16 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace filonas {
 
 class ScreenWindow;
 
 struct ScreenHooks {
-    std::function<void(const ControlDesign&)> click; // a button of the screen was clicked
-    std::function<void()> closed;                    // the window was closed from its frame
+    // A button was clicked; the window is the screen instance it belongs to.
+    std::function<void(QWidget* window, const ControlDesign&)> click;
+    std::function<void()> closed; // the window was closed from its frame
 };
 
 // A new top-level window, not yet shown, its widgets named as the design names them.

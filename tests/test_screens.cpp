@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <memory>
 
 using namespace filonas;
@@ -162,10 +161,14 @@ private slots:
     {
         QTest::addColumn<QString>("designed");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("text boxes") << "Comic Sans MS" << "Comic Neue";
-        QTest::newRow("interface") << "MS Sans Serif" << "Noto Sans Arabic";
-        QTest::newRow("About headings") << "FS_Free" << "Amiri";
-        QTest::newRow("contact address") << "Goudy Old Style" << "Goudy Bookletter 1911";
+        QTest::newRow("text boxes") << "Comic Sans MS"
+                                    << "Comic Neue";
+        QTest::newRow("interface") << "MS Sans Serif"
+                                   << "Noto Sans Arabic";
+        QTest::newRow("About headings") << "FS_Free"
+                                        << "Amiri";
+        QTest::newRow("contact address") << "Goudy Old Style"
+                                         << "Goudy Bookletter 1911";
     }
     void designedFontsResolveToTheirSubstitutes()
     {
@@ -192,7 +195,8 @@ private slots:
     void theCubeEdgeBoxExplainsItself()
     {
         runtime->show(ScreenId::Form3);
-        QCOMPARE(box(*runtime, ScreenId::Form3, "T1")->toolTip(), QStringLiteral(u" جميع أضلاع الكعب متساوية"));
+        QCOMPARE(
+            box(*runtime, ScreenId::Form3, "T1")->toolTip(), QStringLiteral(u" جميع أضلاع الكعب متساوية"));
     }
 
     void eachMenuButtonLeavesOnlyItsScreenOpen_data() { addRouteRows(); }
@@ -229,6 +233,24 @@ private slots:
         click(*runtime, ScreenId::Form1, "Command3");
         for (const char* name : {"T1", "T2", "T3"})
             QCOMPARE(box(*runtime, ScreenId::Form4, name)->text(), QString());
+    }
+
+    // A click the window system delivers to a screen that was unloaded a moment ago must not
+    // act on the same screen opened again since.
+    void aLateClickOnAnUnloadedScreenDoesNothing()
+    {
+        QTest::mouseClick(button(*runtime, ScreenId::Form1, "Command1"), Qt::LeftButton);
+        QPointer<QPushButton> oldBack = button(*runtime, ScreenId::Form2, "Command4");
+        QTest::mouseClick(oldBack, Qt::LeftButton);
+        QTest::mouseClick(button(*runtime, ScreenId::Form1, "Command1"), Qt::LeftButton);
+        QWidget* reopened = runtime->window(ScreenId::Form2);
+        QVERIFY(oldBack);
+        QVERIFY(oldBack->window() != reopened);
+        oldBack->click();
+        QCOMPARE(runtime->window(ScreenId::Form2), reopened);
+        QCOMPARE(openScreens(*runtime), QList{ScreenId::Form2});
+        releaseUnloaded();
+        QVERIFY(oldBack.isNull());
     }
 
     void closingAScreensWindowUnloadsIt()
@@ -329,7 +351,8 @@ private slots:
         QCOMPARE(defaultCaption, QStringLiteral(u"نعم"));
         QCOMPARE(direction, Qt::RightToLeft);
 
-        QTimer::singleShot(0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        QTimer::singleShot(
+            0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
         guardAgainstModalBoxes();
         QVERIFY2(plain.askYesNo(QStringLiteral(u"هل تريد الخروج؟"), QStringLiteral(u"خروج")),
             "Enter should answer Yes");
