@@ -38,7 +38,7 @@ enum class ActionKind : unsigned char { None, GoTo, Exit, OpenContact, Measure }
 
 struct Action {
     ActionKind kind = ActionKind::None;
-    ScreenId target = ScreenId::Form1;                      // GoTo
+    ScreenId target = ScreenId::Form1; // GoTo
     measure::Formula formula = measure::Formula::SquareArea; // Measure
 };
 
@@ -52,12 +52,12 @@ struct ControlDesign {
     std::string_view name; // the widget's objectName
     ControlKind kind;
     std::u16string_view text; // caption; empty for boxes and images
-    int x, y, width, height;  // twips, from the client area's top-left
-    int focus;                // place in the focus order, 1-based; 0 takes no focus
+    int x, y, width, height; // twips, from the client area's top-left
+    int focus; // place in the focus order, 1-based; 0 takes no focus
     FontSpec font = kInterfaceFont;
     TextColour colour = TextColour::Default;
-    Action action = {};            // buttons
-    std::string_view names = {};   // labels: the box this label names
+    Action action = {}; // buttons
+    std::string_view names = {}; // labels: the box this label names
     std::string_view picture = {}; // images, and buttons whose texture differs from the screen's
     std::u16string_view toolTip = {};
     std::u16string_view description = {}; // images: what a screen reader says of the drawing
@@ -68,12 +68,12 @@ struct ScreenDesign {
     std::string_view name;
     std::u16string_view title;
     int clientWidth, clientHeight; // twips
-    int placeX, placeY;            // twips from the desktop's top-left to the client area
+    int placeX, placeY; // twips from the desktop's top-left to the client area
     std::string_view background;
-    std::string_view icon;          // empty: the design clears the window icon
+    std::string_view icon; // empty: the design clears the window icon
     std::string_view pointer;
     std::string_view buttonTexture; // shared by the screen's buttons unless a row names its own
-    std::string_view resultBox;     // calculators: the box that results are written into
+    std::string_view resultBox; // calculators: the box that results are written into
     std::span<const ControlDesign> controls;
 };
 

@@ -3,8 +3,8 @@
 #include "catalogue.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmapCache>
 #include <QScreen>

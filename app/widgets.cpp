@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTextLayout>
-
 #include <map>
 
 namespace filonas {
@@ -59,8 +58,8 @@ public:
         const QTextLine line = layout_.lineAt(0);
         const qreal height = line.ascent() + line.descent();
         const qreal top = area.top() + (area.height() - height) / 2;
-        const QRectF bounds(area.left() + (area.width() - line.naturalTextWidth()) / 2, top,
-            line.naturalTextWidth(), height);
+        const QRectF bounds(
+            area.left() + (area.width() - line.naturalTextWidth()) / 2, top, line.naturalTextWidth(), height);
         const bool clip = !QRectF(area).contains(bounds);
         if (clip) {
             painter.save();
@@ -141,7 +140,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.fillRect(face, palette().button());
     if (!texture_.isNull()) {
         const QSizeF textureSize = texture_.deviceIndependentSize();
-        const QPointF topLeft((face.width() - textureSize.width()) / 2, (face.height() - textureSize.height()) / 2);
+        const QPointF topLeft(
+            (face.width() - textureSize.width()) / 2, (face.height() - textureSize.height()) / 2);
         painter.drawPixmap(topLeft, texture_);
     }
 

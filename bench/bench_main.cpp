@@ -11,7 +11,8 @@
 void registerMeasureBenchmarks(Figures& figures);
 void registerScreenBenchmarks(Figures& figures);
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

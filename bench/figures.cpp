@@ -4,7 +4,8 @@
 
 namespace {
 
-std::string formatSeconds(double seconds) {
+std::string formatSeconds(double seconds)
+{
     char text[32];
     if (seconds < 1e-6)
         std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
@@ -15,7 +16,8 @@ std::string formatSeconds(double seconds) {
     return text;
 }
 
-std::string formatNumber(const char* format, double value) {
+std::string formatNumber(const char* format, double value)
+{
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -23,19 +25,23 @@ std::string formatNumber(const char* format, double value) {
 
 } // namespace
 
-void Figures::expectAtMost(const std::string& name, double seconds) {
+void Figures::expectAtMost(const std::string& name, double seconds)
+{
     targets_.push_back({Target::Time, name, {}, seconds});
 }
 
-void Figures::expectRatio(const std::string& name, double most) {
+void Figures::expectRatio(const std::string& name, double most)
+{
     targets_.push_back({Target::Ratio, name, "ratio", most});
 }
 
-void Figures::expectCounterAtMost(const std::string& name, const std::string& counter, double most) {
+void Figures::expectCounterAtMost(const std::string& name, const std::string& counter, double most)
+{
     targets_.push_back({Target::Counter, name, counter, most});
 }
 
-void Figures::ReportRuns(const std::vector<Run>& runs) {
+void Figures::ReportRuns(const std::vector<Run>& runs)
+{
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred)
@@ -53,7 +59,8 @@ void Figures::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void Figures::printSummary(std::ostream& out) const {
+void Figures::printSummary(std::ostream& out) const
+{
     // CPU time rather than the wall clock: the work is single-threaded, and other load on the
     // machine inflates it far less.
     out << "\nFigures against their targets (medians of the repetitions; CPU time of the process, or of\n"

@@ -47,14 +47,16 @@ const ValueCase kValues[] = {
     {"largest float", 3.4028235e38f, measure::Digits::Western},
 };
 
-void readNumber(benchmark::State& state, std::u16string_view text) {
+void readNumber(benchmark::State& state, std::u16string_view text)
+{
     for (auto _ : state) {
         benchmark::DoNotOptimize(text);
         benchmark::DoNotOptimize(measure::readNumber(text));
     }
 }
 
-void numberText(benchmark::State& state, float value, measure::Digits digits) {
+void numberText(benchmark::State& state, float value, measure::Digits digits)
+{
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(measure::numberText(value, digits));
@@ -63,7 +65,8 @@ void numberText(benchmark::State& state, float value, measure::Digits digits) {
 
 } // namespace
 
-void registerMeasureBenchmarks(Figures& figures) {
+void registerMeasureBenchmarks(Figures& figures)
+{
     for (const TextCase& c : kTexts) {
         const std::string name = std::string("readNumber/") + c.name;
         benchmark::RegisterBenchmark(name.c_str(), readNumber, c.text);

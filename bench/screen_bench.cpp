@@ -44,26 +44,25 @@ constexpr NamedScreen kScreens[] = {
 
 constexpr int kRoundTrips = 1000;
 
-QString qtext(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-QString qname(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 
-template <typename Widget> Widget* child(const QWidget* window, std::string_view name) {
+template <typename Widget> Widget* child(const QWidget* window, std::string_view name)
+{
     return window ? window->findChild<Widget*>(qname(name), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // The design name of the first button on `from` that goes to `to`.
-std::string_view buttonGoingTo(ScreenId from, ScreenId to) {
+std::string_view buttonGoingTo(ScreenId from, ScreenId to)
+{
     for (const ControlDesign& row : filonas::design(from).controls)
         if (row.kind == ControlKind::Button && row.action.kind == ActionKind::GoTo && row.action.target == to)
             return row.name;
     return {};
 }
 
-bool isCalculator(ScreenId id) {
+bool isCalculator(ScreenId id)
+{
     for (const ControlDesign& row : filonas::design(id).controls)
         if (row.action.kind == ActionKind::Measure)
             return true;
@@ -78,7 +77,8 @@ public:
     PaintWait() { qApp->installEventFilter(this); }
     ~PaintWait() override { qApp->removeEventFilter(this); }
 
-    bool until(const QWidget* window) {
+    bool until(const QWidget* window)
+    {
         QElapsedTimer timer;
         timer.start();
         while (!window || painted_ != window) {
@@ -90,7 +90,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->isWindow())
             painted_ = watched;
@@ -101,12 +102,11 @@ private:
     const QObject* painted_ = nullptr;
 };
 
-void releaseUnloaded() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void releaseUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Clicks the named button on an open screen and waits for `next` to be painted.
-bool clickThrough(const filonas::Runtime& runtime, ScreenId on, std::string_view button, ScreenId next) {
+bool clickThrough(const filonas::Runtime& runtime, ScreenId on, std::string_view button, ScreenId next)
+{
     auto* target = child<QPushButton>(runtime.window(on), button);
     if (!target)
         return false;
@@ -118,7 +118,8 @@ bool clickThrough(const filonas::Runtime& runtime, ScreenId on, std::string_view
 }
 
 // What students type, in every box of a calculator; results stay far from overflowing.
-const std::vector<std::array<QString, 3>>& typedInputs() {
+const std::vector<std::array<QString, 3>>& typedInputs()
+{
     static const std::vector<std::array<QString, 3>> inputs{
         {QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("3")},
         {QStringLiteral("12.5"), QStringLiteral("4.25"), QStringLiteral("0.1")},
@@ -134,7 +135,8 @@ struct Calculator {
     QLineEdit* result = nullptr;
 };
 
-Calculator findCalculator(const filonas::Runtime& runtime, ScreenId id) {
+Calculator findCalculator(const filonas::Runtime& runtime, ScreenId id)
+{
     const ScreenDesign& screen = filonas::design(id);
     const QWidget* window = runtime.window(id);
     Calculator calculator;
@@ -153,7 +155,8 @@ Calculator findCalculator(const filonas::Runtime& runtime, ScreenId id) {
 }
 
 // One click as a student makes it: type every box, click a measurement, read the answer.
-QString measureOnce(const Calculator& calculator, std::size_t turn) {
+QString measureOnce(const Calculator& calculator, std::size_t turn)
+{
     const auto& typed = typedInputs()[turn % typedInputs().size()];
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         calculator.inputs[i]->setText(typed[i]);
@@ -161,7 +164,8 @@ QString measureOnce(const Calculator& calculator, std::size_t turn) {
     return calculator.result->text();
 }
 
-void measurementClick(benchmark::State& state, ScreenId id) {
+void measurementClick(benchmark::State& state, ScreenId id)
+{
     filonas::Runtime runtime;
     {
         PaintWait wait;
@@ -176,13 +180,12 @@ void measurementClick(benchmark::State& state, ScreenId id) {
         state.SkipWithError("the result box stayed empty");
 }
 
-QPixmap plainPicture(std::string_view file) {
-    return QPixmap(QStringLiteral(":/assets/") + qname(file));
-}
+QPixmap plainPicture(std::string_view file) { return QPixmap(QStringLiteral(":/assets/") + qname(file)); }
 
 // The floor: the same screen put together from plain Qt widgets, with the same pictures,
 // texts, fonts and places, and nothing drawn or decoded by our own code.
-QWidget* buildPlainWindow(const ScreenDesign& screen) {
+QWidget* buildPlainWindow(const ScreenDesign& screen)
+{
     using filonas::twipsToPixels;
     auto* window = new QWidget;
     window->setWindowTitle(qtext(screen.title));
@@ -228,7 +231,8 @@ QWidget* buildPlainWindow(const ScreenDesign& screen) {
     return window;
 }
 
-QWidget* showPlainWindow(ScreenId id) {
+QWidget* showPlainWindow(ScreenId id)
+{
     QWidget* window = buildPlainWindow(filonas::design(id));
     PaintWait wait;
     window->show();
@@ -239,7 +243,8 @@ QWidget* showPlainWindow(ScreenId id) {
 }
 
 // This thread's own time, which other load on the machine inflates far less than the wall clock.
-double threadSeconds() {
+double threadSeconds()
+{
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
@@ -248,7 +253,8 @@ double threadSeconds() {
 // The move from the menu to a screen and back, and the same move between plain windows, in
 // turns and each timed on its own, so that whatever else the machine does falls on both alike.
 // The time reported is the program's move; the plain windows' is the floor_us counter.
-void screenMove(benchmark::State& state, ScreenId id) {
+void screenMove(benchmark::State& state, ScreenId id)
+{
     filonas::Runtime runtime;
     {
         PaintWait wait;
@@ -286,7 +292,8 @@ void screenMove(benchmark::State& state, ScreenId id) {
 
 // The kernel's count of this process's pages in memory. Read as a stream: /proc files report
 // a size of zero, so QFile sees them as empty.
-double residentMiB() {
+double residentMiB()
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
@@ -295,7 +302,8 @@ double residentMiB() {
 }
 
 // Every screen from the menu and back, with a measurement on each calculator.
-bool roundTrip(const filonas::Runtime& runtime) {
+bool roundTrip(const filonas::Runtime& runtime)
+{
     for (const NamedScreen& screen : kScreens) {
         if (!clickThrough(runtime, ScreenId::Form1, buttonGoingTo(ScreenId::Form1, screen.id), screen.id))
             return false;
@@ -310,7 +318,8 @@ bool roundTrip(const filonas::Runtime& runtime) {
     return true;
 }
 
-void memoryOverRoundTrips(benchmark::State& state) {
+void memoryOverRoundTrips(benchmark::State& state)
+{
     filonas::Runtime runtime;
     {
         PaintWait wait;
@@ -340,7 +349,8 @@ void memoryOverRoundTrips(benchmark::State& state) {
 
 } // namespace
 
-void registerScreenBenchmarks(Figures& figures) {
+void registerScreenBenchmarks(Figures& figures)
+{
     for (const NamedScreen& screen : kScreens) {
         if (!isCalculator(screen.id))
             continue;

@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <array>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
 
     QWidget window;

@@ -14,7 +14,8 @@ namespace {
 
 using Decoder = std::u16string (*)(const std::uint8_t*, std::size_t);
 
-void checkClick(measure::Formula formula, const std::vector<std::u16string>& boxes) {
+void checkClick(measure::Formula formula, const std::vector<std::u16string>& boxes)
+{
     std::vector<fuzzing::ExactText> exact;
     std::vector<std::u16string_view> views;
     for (const std::u16string& box : boxes)
@@ -56,7 +57,8 @@ void checkClick(measure::Formula formula, const std::vector<std::u16string>& box
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0)
         return 0;
     const auto formula = static_cast<measure::Formula>(data[0] % measure::kFormulaCount);

@@ -20,7 +20,8 @@ class ExactText {
 public:
     explicit ExactText(std::u16string_view text)
         : m_size(text.size())
-        , m_data(new char16_t[text.size()]) {
+        , m_data(new char16_t[text.size()])
+    {
         text.copy(m_data.get(), m_size);
     }
     std::u16string_view view() const { return {m_data.get(), m_size}; }
@@ -30,7 +31,8 @@ private:
     std::unique_ptr<char16_t[]> m_data;
 };
 
-inline void append(std::u16string& text, char32_t codePoint) {
+inline void append(std::u16string& text, char32_t codePoint)
+{
     if (codePoint < 0x10000) {
         text.push_back(static_cast<char16_t>(codePoint));
     } else {
@@ -41,7 +43,8 @@ inline void append(std::u16string& text, char32_t codePoint) {
 }
 
 // UTF-8 as a pasting program would decode it: each maximal invalid part becomes U+FFFD.
-inline std::u16string decodeUtf8(const std::uint8_t* data, std::size_t size) {
+inline std::u16string decodeUtf8(const std::uint8_t* data, std::size_t size)
+{
     std::u16string text;
     std::size_t i = 0;
     while (i < size) {
@@ -91,25 +94,29 @@ inline std::u16string decodeUtf8(const std::uint8_t* data, std::size_t size) {
 }
 
 // Byte pairs, little end first, exactly as they come: lone surrogates included.
-inline std::u16string decodeUtf16(const std::uint8_t* data, std::size_t size) {
+inline std::u16string decodeUtf16(const std::uint8_t* data, std::size_t size)
+{
     std::u16string text;
     for (std::size_t i = 0; i + 1 < size; i += 2)
         text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     return text;
 }
 
-[[noreturn]] inline void fail(const char* what) {
+[[noreturn]] inline void fail(const char* what)
+{
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
 }
 
-inline void require(bool holds, const char* what) {
+inline void require(bool holds, const char* what)
+{
     if (!holds)
         fail(what);
 }
 
 // A written text must be a finite number in the asked digits that reads back as the same single.
-inline void requireReadsBack(std::u16string_view written, float value, measure::Digits digits) {
+inline void requireReadsBack(std::u16string_view written, float value, measure::Digits digits)
+{
     const ExactText exact(written);
     const measure::Reading back = measure::readNumber(exact.view());
     require(back.hasDigits, "a written text starts with a number");

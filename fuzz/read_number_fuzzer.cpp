@@ -6,11 +6,10 @@
 
 namespace {
 
-bool sameDouble(double a, double b) {
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+bool sameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-void checkReading(const std::u16string& text) {
+void checkReading(const std::u16string& text)
+{
     const fuzzing::ExactText exact(text);
     const measure::Reading reading = measure::readNumber(exact.view());
     fuzzing::require(!std::isnan(reading.value), "a reading is never NaN");
@@ -35,7 +34,8 @@ void checkReading(const std::u16string& text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     checkReading(fuzzing::decodeUtf8(data, size));
     checkReading(fuzzing::decodeUtf16(data, size));
     return 0;

@@ -6,7 +6,8 @@
 
 namespace measure {
 
-std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs) {
+std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs)
+{
     const std::size_t count = static_cast<std::size_t>(inputCount(formula));
     std::array<float, 3> stored{};
 

@@ -9,7 +9,8 @@
 
 namespace measure {
 
-int inputCount(Formula formula) {
+int inputCount(Formula formula)
+{
     switch (formula) {
     case Formula::CuboidVolume:
     case Formula::CuboidLateralArea:
@@ -33,7 +34,8 @@ int inputCount(Formula formula) {
     return 0;
 }
 
-double evaluate(Formula formula, std::span<const float> inputs) {
+double evaluate(Formula formula, std::span<const float> inputs)
+{
     std::array<double, 3> in{};
     for (std::size_t i = 0; i < in.size() && i < inputs.size(); ++i)
         in[i] = inputs[i];

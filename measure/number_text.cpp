@@ -16,7 +16,8 @@ namespace {
 constexpr int kPlainFrom = -5;
 constexpr int kPlainTo = 15;
 
-char16_t zeroOf(Digits digits) {
+char16_t zeroOf(Digits digits)
+{
     switch (digits) {
     case Digits::ArabicIndic:
         return u'\u0660';
@@ -29,7 +30,8 @@ char16_t zeroOf(Digits digits) {
 }
 
 // The mantissa "[-]d[.ddd]" times ten to the exponent, without an exponent.
-std::string_view layOutPlainly(std::string_view mantissa, int exponent, std::array<char, 32>& buffer) {
+std::string_view layOutPlainly(std::string_view mantissa, int exponent, std::array<char, 32>& buffer)
+{
     std::size_t length = 0;
     if (mantissa.front() == '-') {
         buffer[length++] = '-';
@@ -62,7 +64,8 @@ std::string_view layOutPlainly(std::string_view mantissa, int exponent, std::arr
     return {buffer.data(), length};
 }
 
-std::u16string inDigits(std::string_view ascii, Digits digits) {
+std::u16string inDigits(std::string_view ascii, Digits digits)
+{
     const bool arabic = digits != Digits::Western;
     const char16_t zero = zeroOf(digits);
     std::u16string text(ascii.size(), u'\0');
@@ -80,7 +83,8 @@ std::u16string inDigits(std::string_view ascii, Digits digits) {
 
 // Whether the text comes back as the value through readNumber's way: a double first, then a
 // single.
-bool readsBack(const char* first, const char* last, float value) {
+bool readsBack(const char* first, const char* last, float value)
+{
     double back = 0.0;
     std::from_chars(first, last, back);
     return static_cast<float>(back) == value;
@@ -90,7 +94,8 @@ bool readsBack(const char* first, const char* last, float value) {
 // digits for a single very rarely fail that: 7.038531e-26 lies so near the halfway point to the
 // next single that as a double it lands on that point, and then rounds to the even neighbour.
 // The fewest correctly rounded digits that do read back are taken instead; nine always do.
-std::string_view roundTripDigits(float value, std::array<char, 24>& buffer) {
+std::string_view roundTripDigits(float value, std::array<char, 24>& buffer)
+{
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     char* end = std::to_chars(first, last, value, std::chars_format::scientific).ptr;
@@ -103,7 +108,8 @@ std::string_view roundTripDigits(float value, std::array<char, 24>& buffer) {
 
 } // namespace
 
-std::u16string numberText(float value, Digits digits) {
+std::u16string numberText(float value, Digits digits)
+{
     if (value == 0.0f)
         value = 0.0f; // negative zero is just zero to a student
 

@@ -26,7 +26,8 @@ constexpr char16_t kMinusSign = u'\u2212';
 constexpr char16_t kArabicDecimalSeparator = u'\u066B';
 constexpr char16_t kArabicThousandsSeparator = u'\u066C';
 
-bool isBlank(char16_t c) {
+bool isBlank(char16_t c)
+{
     if (c > u' ' && c < u'\u00A0')
         return false;
     return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00A0' || c == u'\u1680'
@@ -36,7 +37,8 @@ bool isBlank(char16_t c) {
 
 // Invisible direction formatting that Arabic text and pasted web text carry; it means nothing
 // to a number, so it is skipped wherever it stands.
-bool isDirectionMark(char16_t c) {
+bool isDirectionMark(char16_t c)
+{
     if (c < u'\u061C')
         return false;
     return c == u'\u061C' || c == u'\u200E' || c == u'\u200F' || (c >= u'\u202A' && c <= u'\u202E')
@@ -48,7 +50,8 @@ struct Digit {
     Digits set = Digits::Western;
 };
 
-Digit digitOf(char16_t c) {
+Digit digitOf(char16_t c)
+{
     if (c >= u'0' && c <= u'9')
         return {c - u'0', Digits::Western};
     if (c >= u'\u0660' && c <= u'\u0669')
@@ -58,37 +61,38 @@ Digit digitOf(char16_t c) {
     return {};
 }
 
-bool isSign(char16_t c) {
-    return c == u'+' || c == u'-' || c == kMinusSign;
-}
+bool isSign(char16_t c) { return c == u'+' || c == u'-' || c == kMinusSign; }
 
-bool isDecimalSeparator(char16_t c) {
-    return c == u'.' || c == u',' || c == kArabicDecimalSeparator;
-}
+bool isDecimalSeparator(char16_t c) { return c == u'.' || c == u',' || c == kArabicDecimalSeparator; }
 
 // Walks the text stepping over direction marks, so that each step lands on a character that
 // counts, or at the end. Every access is checked against the view's size.
 class Cursor {
 public:
     explicit Cursor(std::u16string_view text)
-        : m_text(text) { }
+        : m_text(text)
+    {
+    }
 
     static constexpr char16_t kEnd = 0; // never part of a number, like any other stray character
 
     char16_t peek() const { return m_pos < m_text.size() ? m_text[m_pos] : kEnd; }
-    char16_t peekSecond() const {
+    char16_t peekSecond() const
+    {
         const std::size_t next = skipMarks(m_pos + 1);
         return next < m_text.size() ? m_text[next] : kEnd;
     }
     void advance() { m_pos = skipMarks(m_pos + 1); }
 
-    void skipBlanks() {
+    void skipBlanks()
+    {
         while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isDirectionMark(m_text[m_pos])))
             ++m_pos;
     }
 
 private:
-    std::size_t skipMarks(std::size_t from) const {
+    std::size_t skipMarks(std::size_t from) const
+    {
         while (from < m_text.size() && isDirectionMark(m_text[from]))
             ++from;
         return from;
@@ -99,7 +103,8 @@ private:
 };
 
 // Reads a run of digits, letting the Arabic thousands separator stand between two of them.
-template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit) {
+template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit)
+{
     for (bool afterDigit = false;; afterDigit = true) {
         Digit digit = digitOf(cursor.peek());
         if (digit.value < 0 && afterDigit && cursor.peek() == kArabicThousandsSeparator
@@ -117,7 +122,8 @@ template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit) {
 // The significant digits of the number, as from_chars will see them.
 class Mantissa {
 public:
-    void add(int digit) {
+    void add(int digit)
+    {
         if (m_count == 0 && digit == 0)
             return;
         if (m_count < kSignificantDigits)
@@ -128,7 +134,8 @@ public:
     bool isZero() const { return m_count == 0; }
     bool started() const { return m_count > 0; }
 
-    double toDouble(std::int64_t exponent) const {
+    double toDouble(std::int64_t exponent) const
+    {
         // "0." + digits + sticky digit + "e" + sign + up to 3 exponent digits
         std::array<char, kSignificantDigits + 16> text;
         char* out = text.data();
@@ -154,7 +161,8 @@ private:
 
 } // namespace
 
-Reading readNumber(std::u16string_view text) {
+Reading readNumber(std::u16string_view text)
+{
     Cursor cursor(text);
     cursor.skipBlanks();
 

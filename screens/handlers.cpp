@@ -4,7 +4,6 @@
 #include "settings.h"
 
 #include <QUrl>
-
 #include <array>
 #include <string>
 
@@ -37,7 +36,8 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
     std::array<std::u16string_view, 3> views;
     for (int i = 0; i < count; ++i) {
         texts[i] = runtime.text(screen, kInputs[i]);
-        views[i] = std::u16string_view(reinterpret_cast<const char16_t*>(texts[i].utf16()), size_t(texts[i].size()));
+        views[i] = std::u16string_view(
+            reinterpret_cast<const char16_t*>(texts[i].utf16()), size_t(texts[i].size()));
     }
     const auto result = measure::calculate(formula, std::span(views.data(), size_t(count)));
     if (!result) {

@@ -25,7 +25,10 @@ bool RecordingRuntime::askYesNo(const QString& message, const QString& title)
     return answer;
 }
 
-void RecordingRuntime::warn(const QString& message, const QString& title) { warnings << entry(title, message); }
+void RecordingRuntime::warn(const QString& message, const QString& title)
+{
+    warnings << entry(title, message);
+}
 
 void RecordingRuntime::end()
 {
@@ -71,7 +74,8 @@ void click(const Runtime& runtime, ScreenId screen, const char* name)
 {
     QPushButton* target = button(runtime, screen, name);
     if (!target) {
-        QTest::qFail(qPrintable(QStringLiteral("no button %1 on the open screen").arg(QLatin1StringView(name))),
+        QTest::qFail(
+            qPrintable(QStringLiteral("no button %1 on the open screen").arg(QLatin1StringView(name))),
             __FILE__, __LINE__);
         return;
     }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
-
 #include <deque>
 
 namespace filonas::testing {
@@ -22,9 +21,9 @@ public:
     void end() override;
     void openUrl(const QUrl& url) override;
 
-    std::deque<bool> answers;   // what the yes/no questions will be answered, in turn
-    QStringList questions;      // "title|message" of each question asked
-    QStringList warnings;       // "title|message" of each warning shown
+    std::deque<bool> answers; // what the yes/no questions will be answered, in turn
+    QStringList questions; // "title|message" of each question asked
+    QStringList warnings; // "title|message" of each warning shown
     QList<QUrl> openedLinks;
     bool ended = false;
 };
@@ -52,13 +51,13 @@ void prepareApplication(QApplication& app);
 
 // QTEST_MAIN, with the offscreen platform forced unless one is set and the program's look applied.
 #define FILONAS_TEST_MAIN(TestClass)                                                                         \
-    int main(int argc, char* argv[])                                                                       \
-    {                                                                                                      \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                       \
-        QApplication app(argc, argv);                                                                      \
-        filonas::testing::prepareApplication(app);                                                         \
-        TestClass test;                                                                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
-        return QTest::qExec(&test, argc, argv);                                                            \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        QApplication app(argc, argv);                                                                        \
+        filonas::testing::prepareApplication(app);                                                           \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -16,15 +16,12 @@ Q_DECLARE_METATYPE(filonas::ScreenId)
 
 namespace {
 
-QString qtext(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
-QAccessibleInterface* accessible(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-QList<QAccessibleInterface*> accessibleChildren(QAccessibleInterface* parent) {
+QList<QAccessibleInterface*> accessibleChildren(QAccessibleInterface* parent)
+{
     QList<QAccessibleInterface*> result;
     for (int i = 0; i < parent->childCount(); ++i)
         result << parent->child(i);
@@ -32,7 +29,8 @@ QList<QAccessibleInterface*> accessibleChildren(QAccessibleInterface* parent) {
 }
 
 // The texts of the labels a screen reader reads out for a control.
-QStringList labelTexts(QAccessibleInterface* control) {
+QStringList labelTexts(QAccessibleInterface* control)
+{
     QStringList result;
     const auto relations = control->relations(QAccessible::Label);
     for (const auto& [label, relation] : relations)
@@ -40,11 +38,13 @@ QStringList labelTexts(QAccessibleInterface* control) {
     return result;
 }
 
-bool hasArabic(const QString& text) {
+bool hasArabic(const QString& text)
+{
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
 }
 
-void addScreenRows() {
+void addScreenRows()
+{
     QTest::addColumn<ScreenId>("screen");
     for (int i = 0; i < kScreenCount; ++i)
         QTest::newRow(design(ScreenId(i)).name.data()) << ScreenId(i);
@@ -58,7 +58,8 @@ class AccessibilityTest : public QObject {
 private:
     std::unique_ptr<RecordingRuntime> runtime;
 
-    QWidget* open(ScreenId screen) {
+    QWidget* open(ScreenId screen)
+    {
         if (screen != ScreenId::Form1)
             runtime->unload(ScreenId::Form1);
         runtime->show(screen);
@@ -67,18 +68,21 @@ private:
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         runtime = std::make_unique<RecordingRuntime>();
         runtime->start();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         runtime.reset();
         releaseUnloaded();
     }
 
     void everyScreenIsAWindowTitledAsItsScreen_data() { addScreenRows(); }
-    void everyScreenIsAWindowTitledAsItsScreen() {
+    void everyScreenIsAWindowTitledAsItsScreen()
+    {
         QFETCH(ScreenId, screen);
         QAccessibleInterface* window = accessible(open(screen));
         QCOMPARE(window->role(), QAccessible::Window);
@@ -91,7 +95,8 @@ private slots:
     }
 
     void everyBoxAndButtonIsNamedInArabic_data() { addScreenRows(); }
-    void everyBoxAndButtonIsNamedInArabic() {
+    void everyBoxAndButtonIsNamedInArabic()
+    {
         QFETCH(ScreenId, screen);
         QAccessibleInterface* window = accessible(open(screen));
         int boxes = 0, buttons = 0;
@@ -125,14 +130,16 @@ private slots:
             QCOMPARE(boxes, 0);
     }
 
-    void theSolidsDrawingsAreDescribed_data() {
+    void theSolidsDrawingsAreDescribed_data()
+    {
         QTest::addColumn<ScreenId>("screen");
         QTest::addColumn<QString>("description");
         QTest::newRow("cuboid") << ScreenId::Form2 << QStringLiteral(u"رسم متوازي المستطيلات");
         QTest::newRow("cube") << ScreenId::Form3 << QStringLiteral(u"رسم المكعب");
         QTest::newRow("cylinder") << ScreenId::Form4 << QStringLiteral(u"رسم الأسطوانة");
     }
-    void theSolidsDrawingsAreDescribed() {
+    void theSolidsDrawingsAreDescribed()
+    {
         QFETCH(ScreenId, screen);
         QFETCH(QString, description);
         QStringList described;
@@ -143,7 +150,8 @@ private slots:
     }
 
     // A screen reader presses a button through its action, not with the mouse.
-    void pressingAMenuButtonOpensItsScreen_data() {
+    void pressingAMenuButtonOpensItsScreen_data()
+    {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<ScreenId>("screen");
         const auto row = [](const char16_t* caption, ScreenId screen) {
@@ -157,7 +165,8 @@ private slots:
         row(u"الدائرة", ScreenId::Form7);
         row(u"نبذة", ScreenId::Form8);
     }
-    void pressingAMenuButtonOpensItsScreen() {
+    void pressingAMenuButtonOpensItsScreen()
+    {
         QFETCH(QString, caption);
         QFETCH(ScreenId, screen);
         const auto press = [](QWidget* window, const QString& name) {

@@ -9,22 +9,26 @@
 
 namespace {
 
-QString resourcePath(std::string_view file) {
+QString resourcePath(std::string_view file)
+{
     return QStringLiteral(":/assets/") + QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
 }
 
-QString twiceName(std::string_view file) {
+QString twiceName(std::string_view file)
+{
     const QString name = resourcePath(file);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
-quint16 le16(const QByteArray& bytes, int at) {
+quint16 le16(const QByteArray& bytes, int at)
+{
     return static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8);
 }
 
 // The kind is judged by the file's own bytes, not by its name.
-bool hasKind(const QByteArray& bytes, assets::Kind kind) {
+bool hasKind(const QByteArray& bytes, assets::Kind kind)
+{
     switch (kind) {
     case assets::Kind::Jpeg:
         return bytes.startsWith("\xFF\xD8\xFF");
@@ -42,7 +46,8 @@ bool hasKind(const QByteArray& bytes, assets::Kind kind) {
     return false;
 }
 
-QByteArray readerFormat(assets::Kind kind) {
+QByteArray readerFormat(assets::Kind kind)
+{
     switch (kind) {
     case assets::Kind::Jpeg:
         return "jpeg";
@@ -70,7 +75,8 @@ private slots:
     void eachPointerPointsWithADrawnPixel();
 };
 
-void TestAssets::everyPictureIsCompiledInWithItsKindAndSize_data() {
+void TestAssets::everyPictureIsCompiledInWithItsKindAndSize_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
@@ -87,7 +93,8 @@ void TestAssets::everyPictureIsCompiledInWithItsKindAndSize_data() {
     }
 }
 
-void TestAssets::everyPictureIsCompiledInWithItsKindAndSize() {
+void TestAssets::everyPictureIsCompiledInWithItsKindAndSize()
+{
     QFETCH(QString, path);
     QFETCH(int, kind);
     QFETCH(QSize, size);
@@ -103,7 +110,8 @@ void TestAssets::everyPictureIsCompiledInWithItsKindAndSize() {
     QCOMPARE(image.size(), size);
 }
 
-void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing_data() {
+void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing_data()
+{
     QTest::addColumn<QString>("path");
     for (const assets::Picture& picture : assets::kPictures) {
         if (picture.kind != assets::Kind::Ico)
@@ -116,7 +124,8 @@ void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing_data() {
 }
 
 // A mask that lost its way shows as a black or white square around the drawing.
-void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing() {
+void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing()
+{
     QFETCH(QString, path);
     const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!image.isNull());
@@ -134,7 +143,8 @@ void TestAssets::pointersAndIconsAreTransparentAroundTheirDrawing() {
     QVERIFY2(opaque >= area / 10, "hardly anything drawn");
 }
 
-void TestAssets::eachPointerPointsWithADrawnPixel_data() {
+void TestAssets::eachPointerPointsWithADrawnPixel_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QPoint>("hotSpot");
     const auto add = [](std::string_view file, assets::HotSpot spot) {
@@ -150,7 +160,8 @@ void TestAssets::eachPointerPointsWithADrawnPixel_data() {
 // The hot spot sits on the arrow's tip and the pin's point: a drawn pixel at the very
 // end of the drawing, so most of its surroundings are empty. A hot spot left behind
 // after redrawing lands on nothing or inside the body.
-void TestAssets::eachPointerPointsWithADrawnPixel() {
+void TestAssets::eachPointerPointsWithADrawnPixel()
+{
     QFETCH(QString, path);
     QFETCH(QPoint, hotSpot);
     const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);

@@ -62,7 +62,8 @@ private slots:
 
         const auto row = [](const char* name, ScreenId screen, const char* inputs, const char* button,
                              const QString& expected) {
-            QTest::newRow(name) << screen << QString::fromUtf8(inputs) << QString::fromLatin1(button) << expected;
+            QTest::newRow(name) << screen << QString::fromUtf8(inputs) << QString::fromLatin1(button)
+                                << expected;
         };
         using enum ScreenId;
         row("cuboid volume", Form2, "T1=2;T2=3;T3=4", "Command1", "24");
@@ -124,13 +125,20 @@ private slots:
         QTest::addColumn<QString>("button");
 
         using enum ScreenId;
-        QTest::newRow("typed beyond a single") << Form6 << "T1=1e39;T2=1" << "Command1";
-        QTest::newRow("typed beyond a double") << Form3 << "T1=1e400" << "Command2";
-        QTest::newRow("cube volume overflows") << Form3 << "T1=1e13" << "Command1";
-        QTest::newRow("square area overflows") << Form5 << "T1=2e19" << "Command1";
-        QTest::newRow("cuboid product overflows") << Form2 << "T1=1e20;T2=1e20;T3=1" << "Command1";
-        QTest::newRow("negative overflow") << Form7 << "T1=-3e38" << "Command2";
-        QTest::newRow("a later box too large") << Form4 << "T1=1;T2=-1e39" << "Command2";
+        QTest::newRow("typed beyond a single") << Form6 << "T1=1e39;T2=1"
+                                               << "Command1";
+        QTest::newRow("typed beyond a double") << Form3 << "T1=1e400"
+                                               << "Command2";
+        QTest::newRow("cube volume overflows") << Form3 << "T1=1e13"
+                                               << "Command1";
+        QTest::newRow("square area overflows") << Form5 << "T1=2e19"
+                                               << "Command1";
+        QTest::newRow("cuboid product overflows") << Form2 << "T1=1e20;T2=1e20;T3=1"
+                                                  << "Command1";
+        QTest::newRow("negative overflow") << Form7 << "T1=-3e38"
+                                           << "Command2";
+        QTest::newRow("a later box too large") << Form4 << "T1=1;T2=-1e39"
+                                               << "Command2";
     }
     void aNumberTooLargeWarnsAndLeavesTheResult()
     {

@@ -18,29 +18,28 @@ Q_DECLARE_METATYPE(filonas::ScreenId)
 
 namespace {
 
-qreal ratio() {
-    return qApp->devicePixelRatio();
-}
+qreal ratio() { return qApp->devicePixelRatio(); }
 
 // Pixels alone, whatever density they were made for.
-QImage pixels(QImage image) {
+QImage pixels(QImage image)
+{
     image.setDevicePixelRatio(1.0);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage pixels(const QPixmap& pixmap) {
-    return pixels(pixmap.toImage());
-}
+QImage pixels(const QPixmap& pixmap) { return pixels(pixmap.toImage()); }
 
 // The part of a grabbed window that a rectangle in the window's own coordinates covers.
-QImage shown(const QImage& grabbed, const QRect& logical) {
+QImage shown(const QImage& grabbed, const QRect& logical)
+{
     const QRect device(QPoint(qRound(logical.x() * ratio()), qRound(logical.y() * ratio())),
         QSize(qRound(logical.width() * ratio()), qRound(logical.height() * ratio())));
     return pixels(grabbed.copy(device));
 }
 
 // The drawing made for screens of twice the density, as the artwork generator wrote it.
-QImage sharperDrawing(std::string_view file) {
+QImage sharperDrawing(std::string_view file)
+{
     QString path = QStringLiteral(":/assets/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
     path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
     return pixels(QImage(path));
@@ -57,24 +56,28 @@ private:
 private slots:
     void initTestCase() { qInfo("device pixel ratio %g", ratio()); }
 
-    void init() {
+    void init()
+    {
         runtime = std::make_unique<RecordingRuntime>();
         runtime->start();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         runtime.reset();
         releaseUnloaded();
     }
 
-    void everyPictureHasAPixelForEachScreenPixel_data() {
+    void everyPictureHasAPixelForEachScreenPixel_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("natural");
         for (const auto& picture : assets::kPictures)
             QTest::newRow(picture.file.data())
                 << QString::fromLatin1(picture.file.data()) << QSize(picture.width, picture.height);
     }
-    void everyPictureHasAPixelForEachScreenPixel() {
+    void everyPictureHasAPixelForEachScreenPixel()
+    {
         QFETCH(QString, file);
         QFETCH(QSize, natural);
         const QPixmap picture = look::picture(file.toStdString());
@@ -85,12 +88,14 @@ private slots:
     }
 
     // Pixel for pixel: painting did not resample (and so soften) what the screen was given.
-    void backgroundsAndDrawingsAreShownAsTheyAre_data() {
+    void backgroundsAndDrawingsAreShownAsTheyAre_data()
+    {
         QTest::addColumn<ScreenId>("screen");
         for (int i = 0; i < kScreenCount; ++i)
             QTest::newRow(design(ScreenId(i)).name.data()) << ScreenId(i);
     }
-    void backgroundsAndDrawingsAreShownAsTheyAre() {
+    void backgroundsAndDrawingsAreShownAsTheyAre()
+    {
         QFETCH(ScreenId, screen);
         const ScreenDesign& layout = design(screen);
         runtime->show(screen);
@@ -115,12 +120,14 @@ private slots:
         }
     }
 
-    void pointersGrowWithTheScreen_data() {
+    void pointersGrowWithTheScreen_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::newRow("arrow") << QString::fromLatin1(assets::kArrowPointer.data());
         QTest::newRow("globe") << QString::fromLatin1(assets::kGlobePointer.data());
     }
-    void pointersGrowWithTheScreen() {
+    void pointersGrowWithTheScreen()
+    {
         QFETCH(QString, file);
         const QCursor pointer = look::pointer(file.toStdString());
         const QImage image = pixels(pointer.pixmap());

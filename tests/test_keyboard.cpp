@@ -12,16 +12,13 @@ Q_DECLARE_METATYPE(filonas::ScreenId)
 
 namespace {
 
-QString qname(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 
-void press(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
+void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
 // The button on a screen that goes to the target screen.
-const ControlDesign* buttonTo(ScreenId from, ScreenId target) {
+const ControlDesign* buttonTo(ScreenId from, ScreenId target)
+{
     for (const ControlDesign& row : design(from).controls)
         if (row.action.kind == ActionKind::GoTo && row.action.target == target)
             return &row;
@@ -37,7 +34,8 @@ private:
     std::unique_ptr<RecordingRuntime> runtime;
 
     // The screen's window, active with the keyboard focus inside it.
-    QWidget* activate(ScreenId screen) {
+    QWidget* activate(ScreenId screen)
+    {
         QWidget* window = runtime->window(screen);
         if (!window)
             return nullptr;
@@ -47,28 +45,33 @@ private:
         return window;
     }
 
-    QString focused() const {
+    QString focused() const
+    {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         runtime = std::make_unique<RecordingRuntime>();
         runtime->start();
         releaseUnloaded();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         runtime.reset();
         releaseUnloaded();
     }
 
-    void spaceOnAFocusedButtonGoesWhereItLeads_data() {
+    void spaceOnAFocusedButtonGoesWhereItLeads_data()
+    {
         QTest::addColumn<ScreenId>("screen");
         for (int i = 1; i < kScreenCount; ++i)
             QTest::newRow(design(ScreenId(i)).name.data()) << ScreenId(i);
     }
-    void spaceOnAFocusedButtonGoesWhereItLeads() {
+    void spaceOnAFocusedButtonGoesWhereItLeads()
+    {
         QFETCH(ScreenId, screen);
         for (auto [from, to] : {std::pair{ScreenId::Form1, screen}, std::pair{screen, ScreenId::Form1}}) {
             QVERIFY(activate(from));
@@ -83,7 +86,8 @@ private slots:
     }
 
     // The cube from the main menu and back, with no mouse.
-    void aStudentCanMeasureWithTheKeyboardAlone() {
+    void aStudentCanMeasureWithTheKeyboardAlone()
+    {
         QVERIFY(activate(ScreenId::Form1));
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
@@ -105,12 +109,14 @@ private slots:
         QCOMPARE(openScreens(*runtime), QList{ScreenId::Form1});
     }
 
-    void enterInABoxAndEscapeAnywhereDoNothing_data() {
+    void enterInABoxAndEscapeAnywhereDoNothing_data()
+    {
         QTest::addColumn<ScreenId>("screen");
         for (int i = 0; i < kScreenCount; ++i)
             QTest::newRow(design(ScreenId(i)).name.data()) << ScreenId(i);
     }
-    void enterInABoxAndEscapeAnywhereDoNothing() {
+    void enterInABoxAndEscapeAnywhereDoNothing()
+    {
         QFETCH(ScreenId, screen);
         if (screen != ScreenId::Form1)
             runtime->unload(ScreenId::Form1);

@@ -20,20 +20,21 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-std::u16string_view viewOf(const QString& text) {
+std::u16string_view viewOf(const QString& text)
+{
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QString fromU16(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
+QString fromU16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Exact equality that also tells 0 from -0; QCOMPARE on doubles is fuzzy.
-bool sameDouble(double a, double b) {
+bool sameDouble(double a, double b)
+{
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-const char* formulaName(Formula formula) {
+const char* formulaName(Formula formula)
+{
     static const char* const names[measure::kFormulaCount] = {"cuboid volume", "cuboid lateral area",
         "cuboid total area", "cube volume", "cube lateral area", "cube total area", "cylinder volume",
         "cylinder lateral area", "cylinder total area", "square area", "square perimeter", "rectangle area",
@@ -41,14 +42,16 @@ const char* formulaName(Formula formula) {
     return names[static_cast<int>(formula)];
 }
 
-std::vector<Formula> allFormulas() {
+std::vector<Formula> allFormulas()
+{
     std::vector<Formula> formulas;
     for (int i = 0; i < measure::kFormulaCount; ++i)
         formulas.push_back(static_cast<Formula>(i));
     return formulas;
 }
 
-std::optional<QString> click(Formula formula, const QStringList& boxes) {
+std::optional<QString> click(Formula formula, const QStringList& boxes)
+{
     std::vector<std::u16string_view> texts;
     for (const QString& box : boxes)
         texts.push_back(viewOf(box));
@@ -75,7 +78,8 @@ private slots:
     void aNumberTooLargeGivesNoResult();
 };
 
-void TestMeasure::aTypedTextReadsAsItsNumber_data() {
+void TestMeasure::aTypedTextReadsAsItsNumber_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::addColumn<Digits>("digits");
@@ -175,7 +179,8 @@ void TestMeasure::aTypedTextReadsAsItsNumber_data() {
         << u"0."_qs + QString(100000, u'0') + u"1"_qs << 0.0 << western << true;
 }
 
-void TestMeasure::aTypedTextReadsAsItsNumber() {
+void TestMeasure::aTypedTextReadsAsItsNumber()
+{
     QFETCH(QString, text);
     QFETCH(double, value);
     QFETCH(Digits, digits);
@@ -189,7 +194,8 @@ void TestMeasure::aTypedTextReadsAsItsNumber() {
     QCOMPARE(reading.digits, digits);
 }
 
-void TestMeasure::aResultIsWrittenInItsShortestText_data() {
+void TestMeasure::aResultIsWrittenInItsShortestText_data()
+{
     QTest::addColumn<float>("value");
     QTest::addColumn<Digits>("digits");
     QTest::addColumn<QString>("text");
@@ -224,7 +230,8 @@ void TestMeasure::aResultIsWrittenInItsShortestText_data() {
         << u"\u0663\u066B\u0664\u0660\u0662\u0668\u0662\u0663\u0665e+\u0663\u0668"_qs;
 }
 
-void TestMeasure::aResultIsWrittenInItsShortestText() {
+void TestMeasure::aResultIsWrittenInItsShortestText()
+{
     QFETCH(float, value);
     QFETCH(Digits, digits);
     QFETCH(QString, text);
@@ -232,7 +239,8 @@ void TestMeasure::aResultIsWrittenInItsShortestText() {
     QCOMPARE(fromU16(measure::numberText(value, digits)), text);
 }
 
-void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle() {
+void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle()
+{
     std::vector<float> values = {0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, std::nextafter(FLT_MIN, 0.0f),
         std::numeric_limits<float>::denorm_min(), 0.1f, 1.0f / 3.0f,
         std::bit_cast<float>(std::uint32_t{0x15ae43fd}), std::bit_cast<float>(std::uint32_t{0x95ae43fd})};
@@ -269,7 +277,8 @@ void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle() {
     }
 }
 
-void TestMeasure::everyMeasurementFollowsItsFormula_data() {
+void TestMeasure::everyMeasurementFollowsItsFormula_data()
+{
     QTest::addColumn<Formula>("formula");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("result");
@@ -335,7 +344,8 @@ void TestMeasure::everyMeasurementFollowsItsFormula_data() {
     }
 }
 
-void TestMeasure::everyMeasurementFollowsItsFormula() {
+void TestMeasure::everyMeasurementFollowsItsFormula()
+{
     QFETCH(Formula, formula);
     QFETCH(QStringList, boxes);
     QFETCH(QString, result);
@@ -345,7 +355,8 @@ void TestMeasure::everyMeasurementFollowsItsFormula() {
     QCOMPARE(*text, result);
 }
 
-void TestMeasure::aNumberTooLargeGivesNoResult_data() {
+void TestMeasure::aNumberTooLargeGivesNoResult_data()
+{
     QTest::addColumn<Formula>("formula");
     QTest::addColumn<QStringList>("boxes");
 
@@ -384,7 +395,8 @@ void TestMeasure::aNumberTooLargeGivesNoResult_data() {
         << Formula::CylinderVolume << QStringList{"3.4028236e38", "0"};
 }
 
-void TestMeasure::aNumberTooLargeGivesNoResult() {
+void TestMeasure::aNumberTooLargeGivesNoResult()
+{
     QFETCH(Formula, formula);
     QFETCH(QStringList, boxes);
 

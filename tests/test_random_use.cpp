@@ -25,16 +25,16 @@ constexpr int kActions = 10000;
 constexpr std::uint32_t kDefaultSeed = 20240611;
 constexpr qsizetype kLongPaste = 100 * 1024;
 
-std::u16string_view view(const QString& text) {
+std::u16string_view view(const QString& text)
+{
     return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
 }
 
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+QString latin(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 // A text a result box may show: a finite number written exactly as the program writes it.
-bool isNumberText(const QString& text) {
+bool isNumberText(const QString& text)
+{
     const measure::Reading reading = measure::readNumber(view(text));
     if (!reading.hasDigits || !std::isfinite(reading.value))
         return false;
@@ -42,7 +42,8 @@ bool isNumberText(const QString& text) {
     return std::isfinite(value) && measure::numberText(value, reading.digits) == view(text);
 }
 
-const ControlDesign* designRow(ScreenId screen, const QString& name) {
+const ControlDesign* designRow(ScreenId screen, const QString& name)
+{
     for (const ControlDesign& row : design(screen).controls)
         if (latin(row.name) == name)
             return &row;
@@ -104,14 +105,17 @@ constexpr std::u16string_view kMarks
 class Student {
 public:
     explicit Student(std::uint32_t seed)
-        : random_(seed) { }
+        : random_(seed)
+    {
+    }
 
     int below(int n) { return int(random_() % unsigned(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <typename T> T* any(const QList<T*>& items) { return items.at(below(int(items.size()))); }
 
     // One to four pieces: numbers of every shape, words, marks and control characters.
-    QString text() {
+    QString text()
+    {
         QString result;
         for (int pieces = 1 + below(4); pieces > 0; --pieces) {
             const int kind = below(100);
@@ -126,7 +130,8 @@ public:
     }
 
     // About 100 KB: a number of a hundred thousand digits, or a long stretch of anything.
-    QString longText() {
+    QString longText()
+    {
         const char16_t zero = kZeros[below(3)];
         switch (below(4)) {
         case 0:
@@ -152,7 +157,8 @@ public:
 private:
     QChar pick(std::u16string_view set) { return QChar(set[size_t(below(int(set.size())))]); }
 
-    QString number() {
+    QString number()
+    {
         QString result;
         if (chance(15))
             result += pick(kBlanks);
@@ -184,7 +190,8 @@ private:
         return result;
     }
 
-    QString junk() {
+    QString junk()
+    {
         QString result;
         const int count = 1 + below(8);
         switch (below(8)) {
@@ -243,7 +250,8 @@ struct Done {
     QString problem; // found while acting
 };
 
-std::uint32_t seedFromEnvironment(bool* ok) {
+std::uint32_t seedFromEnvironment(bool* ok)
+{
     *ok = true;
     if (!qEnvironmentVariableIsSet("FILONAS_SEED"))
         return kDefaultSeed;
@@ -265,7 +273,8 @@ private:
 
     ScreenId openScreen() const { return openScreens(*runtime).front(); }
 
-    Before snapshot() const {
+    Before snapshot() const
+    {
         Before before;
         before.screen = openScreen();
         before.window = runtime->window(before.screen);
@@ -276,7 +285,8 @@ private:
         return before;
     }
 
-    Done clickAny(Student& student, ScreenId screen) {
+    Done clickAny(Student& student, ScreenId screen)
+    {
         QPushButton* target = student.any(runtime->window(screen)->findChildren<QPushButton*>());
         const ControlDesign* row = designRow(screen, target->objectName());
         // Whatever the button does, an exit question finds an answer waiting.
@@ -304,7 +314,8 @@ private:
         return done;
     }
 
-    Done typeAny(Student& student, ScreenId screen) {
+    Done typeAny(Student& student, ScreenId screen)
+    {
         QLineEdit* target = student.any(runtime->window(screen)->findChildren<QLineEdit*>());
         Done done;
         done.typedInto = target->objectName();
@@ -357,7 +368,8 @@ private:
     }
 
     // Pasted whole: a box sets no length limit.
-    Done pasteLong(Student& student, ScreenId screen) {
+    Done pasteLong(Student& student, ScreenId screen)
+    {
         QLineEdit* target = student.any(runtime->window(screen)->findChildren<QLineEdit*>());
         const QString text = student.longText();
         QApplication::clipboard()->setText(text);
@@ -375,7 +387,8 @@ private:
     }
 
     // What a student does with an answer: copies it into a box to work on.
-    Done copyResult(Student& student, ScreenId screen) {
+    Done copyResult(Student& student, ScreenId screen)
+    {
         const std::string_view resultName = design(screen).resultBox;
         QLineEdit* target = student.any(runtime->window(screen)->findChildren<QLineEdit*>());
         QLineEdit* result = box(*runtime, screen, resultName.data());
@@ -390,7 +403,8 @@ private:
         return done;
     }
 
-    Done act(Student& student) {
+    Done act(Student& student)
+    {
         const ScreenId screen = openScreen();
         const bool hasBoxes = !design(screen).resultBox.empty();
         const int kind = student.below(1000);
@@ -416,7 +430,8 @@ private:
     }
 
     // Empty when everything holds after the action.
-    QString problemAfter(const Before& before, const Done& done) {
+    QString problemAfter(const Before& before, const Done& done)
+    {
         if (!done.problem.isEmpty())
             return done.problem;
         if (runtime->ended || done.closed)
@@ -462,7 +477,8 @@ private:
         return {};
     }
 
-    void count(const Before& before, const Done& done) {
+    void count(const Before& before, const Done& done)
+    {
         counts.visited[size_t(before.screen)] = true;
         if (done.measured)
             ++counts.measurements;
@@ -473,19 +489,22 @@ private:
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         runtime = std::make_unique<RecordingRuntime>();
         runtime->start();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         runtime.reset();
         releaseUnloaded();
         for (const QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<const ScreenWindow*>(widget), "a screen outlived the runtime");
     }
 
-    void tenThousandRandomActionsLeaveTheProgramWorking() {
+    void tenThousandRandomActionsLeaveTheProgramWorking()
+    {
         bool seedOk = false;
         const std::uint32_t seed = seedFromEnvironment(&seedOk);
         QVERIFY2(seedOk, "FILONAS_SEED must be a number");

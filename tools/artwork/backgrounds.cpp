@@ -10,7 +10,8 @@
 
 namespace artwork {
 
-void paintMenuBackground(Canvas& canvas) {
+void paintMenuBackground(Canvas& canvas)
+{
     const Rgb deepViolet = rgb(58, 22, 96);
     const Rgb magenta = rgb(150, 34, 128);
     const Rgb streakLight = rgb(226, 150, 236);
@@ -27,7 +28,8 @@ void paintMenuBackground(Canvas& canvas) {
     });
 }
 
-void paintCuboidBackground(Canvas& canvas) {
+void paintCuboidBackground(Canvas& canvas)
+{
     // The sphere sits beyond the lower right corner; only its rim shows on the screen,
     // well clear of the light-coloured labels.
     constexpr double kCx = 345.0;
@@ -53,7 +55,8 @@ void paintCuboidBackground(Canvas& canvas) {
     });
 }
 
-void paintCubeBackground(Canvas& canvas) {
+void paintCubeBackground(Canvas& canvas)
+{
     const Rgb peach = rgb(255, 214, 168);
     const Rgb apricot = rgb(246, 176, 112);
     Rng rng(31);
@@ -77,7 +80,8 @@ void paintCubeBackground(Canvas& canvas) {
     });
 }
 
-void paintCylinderBackground(Canvas& canvas) {
+void paintCylinderBackground(Canvas& canvas)
+{
     const Rgb sky = rgb(160, 200, 246);
     const Rgb sun = rgb(255, 232, 140);
     const Rgb white = rgb(255, 255, 250);
@@ -93,7 +97,8 @@ void paintCylinderBackground(Canvas& canvas) {
     });
 }
 
-void paintSquareBackground(Canvas& canvas) {
+void paintSquareBackground(Canvas& canvas)
+{
     // Pointy-topped hexagons: find the nearest tile centre, then the distance to its edge.
     constexpr double kSize = 17.0; // centre to corner
     const double root3 = std::sqrt(3.0);
@@ -137,7 +142,8 @@ void paintSquareBackground(Canvas& canvas) {
     });
 }
 
-void paintRectangleBackground(Canvas& canvas) {
+void paintRectangleBackground(Canvas& canvas)
+{
     const Rgb slate = rgb(90, 94, 102);
     const Rgb dusk = rgb(66, 70, 78);
     // The drops keep away from the labels, whose light text a glint would swallow.
@@ -166,7 +172,8 @@ void paintRectangleBackground(Canvas& canvas) {
     });
 }
 
-void paintCircleBackground(Canvas& canvas) {
+void paintCircleBackground(Canvas& canvas)
+{
     // The glowing sphere stands behind the dark-lettered radius label; the arc passes
     // below the light-lettered result label.
     constexpr double kSphereX = 137.0;
@@ -203,12 +210,14 @@ namespace {
 
 // Angle-like value in [0, 4) that grows steadily around a point; cheaper and steadier
 // across machines than atan2, and rays need no exact angles.
-double pseudoAngle(double dx, double dy) {
+double pseudoAngle(double dx, double dy)
+{
     const double p = dx / (std::abs(dx) + std::abs(dy) + 1e-9);
     return dy < 0 ? 1.0 - p : 3.0 + p;
 }
 
-Rgb brickWall(double x, double y) {
+Rgb brickWall(double x, double y)
+{
     constexpr double kCourse = 12.0;
     constexpr double kBrick = 30.0;
     constexpr double kMortar = 1.6;
@@ -227,7 +236,8 @@ Rgb brickWall(double x, double y) {
     return mix(mortar, brick, smoothStep(kMortar * 0.5, kMortar, edge));
 }
 
-void paintLotus(QPainter& p, QPointF base, double size) {
+void paintLotus(QPainter& p, QPointF base, double size)
+{
     // A floating pad, then petals from the back row to the front.
     QRadialGradient pad(base + QPointF(0, size * 0.1), size * 0.9);
     pad.setColorAt(0, QColor(120, 190, 110));
@@ -275,7 +285,8 @@ void paintLotus(QPainter& p, QPointF base, double size) {
 
 } // namespace
 
-void paintAboutBackground(Canvas& canvas) {
+void paintAboutBackground(Canvas& canvas)
+{
     constexpr double kFrame = 20.0;
     const double w = canvas.width();
     const double h = canvas.height();

@@ -12,13 +12,15 @@ namespace {
 // Light from above: the upper part of the texture is a little brighter, fading out just
 // below the middle, so the centred part a button shows looks gently rounded. Smooth
 // everywhere, so a texture drawn from its top left looks right too.
-Rgb withSheen(Rgb c, double y, double height, double strength) {
+Rgb withSheen(Rgb c, double y, double height, double strength)
+{
     const double middle = height / 2.0;
     return screenBlend(c, rgb(255, 255, 255), (1.0 - smoothStep(middle - 12.0, middle + 3.0, y)) * strength);
 }
 
 // Three related violet-to-pink textures for the main menu's three groups of buttons.
-void paintMenuButton(Canvas& canvas, Rgb from, Rgb to, std::uint32_t seed, double sparkle) {
+void paintMenuButton(Canvas& canvas, Rgb from, Rgb to, std::uint32_t seed, double sparkle)
+{
     const std::vector<Speck> sparkles
         = scatterSpecks(seed + 1, 24, canvas.width(), canvas.height(), 0.5, 1.1);
     canvas.shade([&](double x, double y) {
@@ -33,19 +35,23 @@ void paintMenuButton(Canvas& canvas, Rgb from, Rgb to, std::uint32_t seed, doubl
 
 } // namespace
 
-void paintMenuSolidsButton(Canvas& canvas) {
+void paintMenuSolidsButton(Canvas& canvas)
+{
     paintMenuButton(canvas, rgb(204, 176, 246), rgb(250, 184, 222), 101, 0.0);
 }
 
-void paintMenuPlanesButton(Canvas& canvas) {
+void paintMenuPlanesButton(Canvas& canvas)
+{
     paintMenuButton(canvas, rgb(250, 188, 226), rgb(214, 180, 248), 111, 0.0);
 }
 
-void paintMenuAboutButton(Canvas& canvas) {
+void paintMenuAboutButton(Canvas& canvas)
+{
     paintMenuButton(canvas, rgb(222, 196, 250), rgb(255, 206, 230), 121, 0.9);
 }
 
-void paintCuboidButton(Canvas& canvas) {
+void paintCuboidButton(Canvas& canvas)
+{
     // Brushed caramel, with the grain running along the button.
     canvas.shade([&](double x, double y) {
         const double streak = fractalNoise(x / 60.0, y / 1.6, 131, 3);
@@ -55,7 +61,8 @@ void paintCuboidButton(Canvas& canvas) {
     });
 }
 
-void paintCubeButton(Canvas& canvas) {
+void paintCubeButton(Canvas& canvas)
+{
     canvas.shade([&](double x, double y) {
         const double t = clamp01(x / canvas.width() * 0.5 + fractalNoise(x / 40.0, y / 40.0, 141, 3) * 0.5);
         Rgb c = mix(rgb(255, 230, 196), rgb(252, 198, 146), t);
@@ -64,7 +71,8 @@ void paintCubeButton(Canvas& canvas) {
     });
 }
 
-void paintCylinderButton(Canvas& canvas) {
+void paintCylinderButton(Canvas& canvas)
+{
     canvas.shade([&](double x, double y) {
         const double cloud = fractalNoise(x / 30.0, y / 30.0, 151, 4);
         Rgb c = mix(rgb(206, 228, 252), rgb(255, 242, 184), smoothStep(0.4, 0.7, cloud));
@@ -73,7 +81,8 @@ void paintCylinderButton(Canvas& canvas) {
     });
 }
 
-void paintSquareButton(Canvas& canvas) {
+void paintSquareButton(Canvas& canvas)
+{
     // Pale sandstone with a whisper of the screen's hexagons.
     constexpr double kCell = 9.0;
     canvas.shade([&](double x, double y) {
@@ -89,7 +98,8 @@ void paintSquareButton(Canvas& canvas) {
     });
 }
 
-void paintRectangleButton(Canvas& canvas) {
+void paintRectangleButton(Canvas& canvas)
+{
     // Brushed pearl metal, matching the screen's grey drops.
     canvas.shade([&](double x, double y) {
         const double brush = fractalNoise(x / 90.0, y / 1.2, 171, 3);
@@ -99,7 +109,8 @@ void paintRectangleButton(Canvas& canvas) {
     });
 }
 
-void paintCircleButton(Canvas& canvas) {
+void paintCircleButton(Canvas& canvas)
+{
     // Icy blue with a faint ring echoing the screen's glowing arc.
     canvas.shade([&](double x, double y) {
         Rgb c = mix(rgb(220, 236, 255), rgb(168, 204, 250), clamp01(x / canvas.width()));
@@ -110,7 +121,8 @@ void paintCircleButton(Canvas& canvas) {
     });
 }
 
-void paintContactButton(Canvas& canvas) {
+void paintContactButton(Canvas& canvas)
+{
     // Parchment: cream with fibres and faint age spots, even across its whole width
     // because the button shows only part of it.
     canvas.shade([&](double x, double y) {
@@ -122,7 +134,8 @@ void paintContactButton(Canvas& canvas) {
     });
 }
 
-void paintAboutBackButton(Canvas& canvas) {
+void paintAboutBackButton(Canvas& canvas)
+{
     // The grey-blue of the About screen's frame, lightened for the caption.
     canvas.shade([&](double x, double y) {
         const double rays = std::fmod(x * 0.9 + y * 0.5, 14.0) < 7.0 ? 1.0 : 0.0;

@@ -5,20 +5,20 @@
 
 namespace artwork {
 
-std::uint64_t Rng::next() {
+std::uint64_t Rng::next()
+{
     m_state ^= m_state >> 12;
     m_state ^= m_state << 25;
     m_state ^= m_state >> 27;
     return m_state * 0x2545F4914F6CDD1Dull;
 }
 
-double Rng::uniform() {
-    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double Rng::uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
 namespace {
 
-double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed) {
+double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed)
+{
     std::uint64_t h = static_cast<std::uint64_t>(ix) * 0x9E3779B185EBCA87ull
         ^ static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4Full ^ (std::uint64_t(seed) << 32 | seed);
     h ^= h >> 33;
@@ -29,13 +29,12 @@ double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed) {
     return static_cast<double>(h >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double fade(double t) {
-    return t * t * (3.0 - 2.0 * t);
-}
+double fade(double t) { return t * t * (3.0 - 2.0 * t); }
 
 } // namespace
 
-double valueNoise(double x, double y, std::uint32_t seed) {
+double valueNoise(double x, double y, std::uint32_t seed)
+{
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const auto ix = static_cast<std::int64_t>(fx);
@@ -47,7 +46,8 @@ double valueNoise(double x, double y, std::uint32_t seed) {
     return top * (1 - ty) + bottom * ty;
 }
 
-double fractalNoise(double x, double y, std::uint32_t seed, int octaves) {
+double fractalNoise(double x, double y, std::uint32_t seed, int octaves)
+{
     double sum = 0;
     double weight = 0;
     double amplitude = 1;
@@ -61,53 +61,55 @@ double fractalNoise(double x, double y, std::uint32_t seed, int octaves) {
     return sum / weight;
 }
 
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-double smoothStep(double edge0, double edge1, double v) {
+double smoothStep(double edge0, double edge1, double v)
+{
     return fade(clamp01((v - edge0) / (edge1 - edge0)));
 }
 
-double distance(double x, double y, double cx, double cy) {
+double distance(double x, double y, double cx, double cy)
+{
     return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }
 
-double glow(double distanceFromSource, double reach) {
+double glow(double distanceFromSource, double reach)
+{
     const double t = distanceFromSource / reach;
     return 1.0 / (1.0 + t * t);
 }
 
-Rgb rgb(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0};
-}
+Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
 
-Rgb mix(Rgb a, Rgb b, double t) {
+Rgb mix(Rgb a, Rgb b, double t)
+{
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb scaled(Rgb c, double factor) {
-    return {c.r * factor, c.g * factor, c.b * factor};
-}
+Rgb scaled(Rgb c, double factor) { return {c.r * factor, c.g * factor, c.b * factor}; }
 
-Rgb screenBlend(Rgb base, Rgb light, double amount) {
+Rgb screenBlend(Rgb base, Rgb light, double amount)
+{
     const Rgb lit{
         1 - (1 - base.r) * (1 - light.r), 1 - (1 - base.g) * (1 - light.g), 1 - (1 - base.b) * (1 - light.b)};
     return mix(base, lit, clamp01(amount));
 }
 
-QColor toColor(Rgb c, int alpha) {
+QColor toColor(Rgb c, int alpha)
+{
     const auto channel = [](double v) { return static_cast<int>(std::lround(clamp01(v) * 255.0)); };
     return QColor(channel(c.r), channel(c.g), channel(c.b), alpha);
 }
 
-Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
+Rgb withGrain(Rgb c, double x, double y, std::uint32_t seed, double amount)
+{
     const double g = (valueNoise(x * 0.9, y * 0.9, seed) - 0.5) * amount;
     return {c.r + g, c.g + g, c.b + g};
 }
 
 std::vector<Speck> scatterSpecks(std::uint64_t seed, int count, double width, double height, double minRadius,
-    double maxRadius, const std::vector<QRectF>& keepClear) {
+    double maxRadius, const std::vector<QRectF>& keepClear)
+{
     Rng rng(seed);
     std::vector<Speck> specks;
     while (static_cast<int>(specks.size()) < count) {
@@ -122,7 +124,8 @@ std::vector<Speck> scatterSpecks(std::uint64_t seed, int count, double width, do
     return specks;
 }
 
-double speckLight(const std::vector<Speck>& specks, double x, double y) {
+double speckLight(const std::vector<Speck>& specks, double x, double y)
+{
     double light = 0;
     for (const Speck& speck : specks) {
         const double d = distance(x, y, speck.x, speck.y);
@@ -137,18 +140,21 @@ Canvas::Canvas(int logicalWidth, int logicalHeight, int scale, bool transparent)
     , m_height(logicalHeight)
     , m_scale(scale)
     , m_image(logicalWidth * scale, logicalHeight * scale,
-          transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
+          transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
+{
     m_image.fill(transparent ? Qt::transparent : Qt::white);
 }
 
-std::unique_ptr<QPainter> Canvas::painter() {
+std::unique_ptr<QPainter> Canvas::painter()
+{
     auto p = std::make_unique<QPainter>(&m_image);
     p->setRenderHint(QPainter::Antialiasing);
     p->scale(m_scale, m_scale);
     return p;
 }
 
-void Canvas::shade(const std::function<Rgb(double x, double y)>& colourAt) {
+void Canvas::shade(const std::function<Rgb(double x, double y)>& colourAt)
+{
     for (int py = 0; py < m_image.height(); ++py) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(py));
         for (int px = 0; px < m_image.width(); ++px)

@@ -16,7 +16,9 @@ namespace artwork {
 class Rng {
 public:
     explicit Rng(std::uint64_t seed)
-        : m_state(seed ? seed : 0x9E3779B97F4A7C15ull) { }
+        : m_state(seed ? seed : 0x9E3779B97F4A7C15ull)
+    {
+    }
     std::uint64_t next();
     double uniform(); // [0, 1)
     double range(double low, double high) { return low + (high - low) * uniform(); }

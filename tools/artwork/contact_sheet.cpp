@@ -68,7 +68,8 @@ constexpr int kSheetWidth = 1100;
 const QColor kSheetColour(236, 236, 232);
 const QColor kInkColour(40, 40, 48);
 
-void drawText(QImage& sheet, int x, int y, const QString& text) {
+void drawText(QImage& sheet, int x, int y, const QString& text)
+{
     for (const QChar c : text) {
         const char wanted = static_cast<char>(c.toLower().toLatin1());
         const auto glyph = std::find_if(
@@ -86,7 +87,8 @@ void drawText(QImage& sheet, int x, int y, const QString& text) {
 }
 
 // Transparent pictures sit on a checkerboard so that their mask shows.
-void drawChecker(QPainter& p, const QRect& area) {
+void drawChecker(QPainter& p, const QRect& area)
+{
     constexpr int kSquare = 4;
     p.fillRect(area, QColor(255, 255, 255));
     for (int y = area.top(); y <= area.bottom(); y += kSquare) {
@@ -99,7 +101,8 @@ void drawChecker(QPainter& p, const QRect& area) {
 
 } // namespace
 
-QImage contactSheet(const std::vector<SheetEntry>& entries) {
+QImage contactSheet(const std::vector<SheetEntry>& entries)
+{
     struct Placed {
         const SheetEntry* entry;
         QPoint at;

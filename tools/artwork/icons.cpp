@@ -12,18 +12,18 @@ namespace {
 
 constexpr double kGrid = 32.0;
 
-std::unique_ptr<QPainter> iconPainter(Canvas& canvas) {
+std::unique_ptr<QPainter> iconPainter(Canvas& canvas)
+{
     auto p = canvas.painter();
     p->scale(canvas.width() / kGrid, canvas.height() / kGrid);
     return p;
 }
 
 // Outlines one grid unit wide at pointer sizes, finer on the large desktop icons.
-double outlineWidth(const Canvas& canvas) {
-    return canvas.width() * canvas.scale() > 64 ? 0.7 : 1.0;
-}
+double outlineWidth(const Canvas& canvas) { return canvas.width() * canvas.scale() > 64 ? 0.7 : 1.0; }
 
-QPen outlinePen(const Canvas& canvas, QColor colour) {
+QPen outlinePen(const Canvas& canvas, QColor colour)
+{
     return QPen(colour, outlineWidth(canvas), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
@@ -36,7 +36,8 @@ struct CubeColours {
 // A cube in the oblique view children know from school books: a square front, with the
 // top and the right side receding up and to the right.
 void drawCube(
-    QPainter& p, QPointF frontTopLeft, double edge, double depth, const CubeColours& colours, QPen pen) {
+    QPainter& p, QPointF frontTopLeft, double edge, double depth, const CubeColours& colours, QPen pen)
+{
     const QPointF a = frontTopLeft;
     const QPointF b = a + QPointF(edge, 0);
     const QPointF c = a + QPointF(edge, edge);
@@ -51,7 +52,8 @@ void drawCube(
     p.drawPolygon(QPolygonF{a, b, c, d});
 }
 
-QPainterPath handOutline() {
+QPainterPath handOutline()
+{
     QPainterPath hand;
     hand.moveTo(13.0, 32.5); // left side of the wrist, below the icon's edge
     hand.lineTo(12.5, 28.5);
@@ -70,7 +72,8 @@ QPainterPath handOutline() {
 
 } // namespace
 
-void paintAppIcon(Canvas& canvas) {
+void paintAppIcon(Canvas& canvas)
+{
     auto p = iconPainter(canvas);
     const QPen pen = outlinePen(canvas, QColor(92, 52, 28));
 
@@ -110,7 +113,8 @@ void paintAppIcon(Canvas& canvas) {
     p->drawRect(QRectF(12.0, 29.0, 12.0, 4.0));
 }
 
-void paintArrowPointer(Canvas& canvas) {
+void paintArrowPointer(Canvas& canvas)
+{
     auto p = iconPainter(canvas);
     // The classic pointer shape with its tip at the hot spot's pixel centre.
     const QPointF tip(assets::kArrowHotSpot.x + 0.5, assets::kArrowHotSpot.y + 0.5);
@@ -128,7 +132,8 @@ void paintArrowPointer(Canvas& canvas) {
     p->drawPolygon(arrow);
 }
 
-void paintGlobePointer(Canvas& canvas) {
+void paintGlobePointer(Canvas& canvas)
+{
     auto p = iconPainter(canvas);
     const QPointF centre(16.0, 12.0);
     constexpr double kRadius = 11.0;

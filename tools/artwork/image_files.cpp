@@ -11,7 +11,8 @@ namespace {
 constexpr int kJpegQuality = 92;
 constexpr int kDotsPerMeter = 3780; // 96 dpi; Qt would otherwise take the screen's
 
-QByteArray writeWithQt(QImage image, const char* format, int quality = -1) {
+QByteArray writeWithQt(QImage image, const char* format, int quality = -1)
+{
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     QByteArray bytes;
@@ -26,19 +27,22 @@ QByteArray writeWithQt(QImage image, const char* format, int quality = -1) {
     return bytes;
 }
 
-void putLe16(QByteArray& out, int v) {
+void putLe16(QByteArray& out, int v)
+{
     out.append(static_cast<char>(v & 0xFF));
     out.append(static_cast<char>((v >> 8) & 0xFF));
 }
 
-void putLe32(QByteArray& out, quint32 v) {
+void putLe32(QByteArray& out, quint32 v)
+{
     putLe16(out, static_cast<int>(v & 0xFFFF));
     putLe16(out, static_cast<int>(v >> 16));
 }
 
 } // namespace
 
-QByteArray encodeIcon(const QImage& picture) {
+QByteArray encodeIcon(const QImage& picture)
+{
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -101,7 +105,8 @@ QByteArray encodeIcon(const QImage& picture) {
     return out;
 }
 
-QByteArray encode(const QImage& image, assets::Kind kind) {
+QByteArray encode(const QImage& image, assets::Kind kind)
+{
     switch (kind) {
     case assets::Kind::Jpeg:
         return writeWithQt(image.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality);

@@ -23,24 +23,28 @@ struct Output {
     QImage image;
 };
 
-QString fileName(std::string_view file) {
+QString fileName(std::string_view file)
+{
     return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
 }
 
-QString atTwice(std::string_view file) {
+QString atTwice(std::string_view file)
+{
     const QString name = fileName(file);
     const qsizetype dot = name.lastIndexOf(u'.');
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
-QImage draw(const assets::Picture& picture, int scale) {
+QImage draw(const assets::Picture& picture, int scale)
+{
     const bool transparent = picture.kind == assets::Kind::Ico || picture.kind == assets::Kind::Png;
     artwork::Canvas canvas(picture.width, picture.height, scale, transparent);
     artwork::painterFor(picture.file)(canvas);
     return canvas.image();
 }
 
-std::vector<Output> drawEverything() {
+std::vector<Output> drawEverything()
+{
     std::vector<Output> outputs;
     for (const assets::Picture& picture : assets::kPictures) {
         outputs.push_back({fileName(picture.file), picture.kind, false, draw(picture, 1)});
@@ -54,7 +58,8 @@ std::vector<Output> drawEverything() {
 // The sheet shows the files as written (JPEG blur, the icons' hard mask), not the
 // drawings before encoding: each picture at its own size, then the @2x drawings of the
 // small ones, whose fine lines most need a look at double size, then the desktop icons.
-QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>& bytes) {
+QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>& bytes)
+{
     constexpr int kSmallAtTwice = 240;
     const auto inSection = [&](int section, const Output& output) {
         switch (section) {
@@ -78,7 +83,8 @@ QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>
 
 // The list the program's and the tests' builds compile in, kept by the same hand as the
 // files themselves so that the two cannot drift apart.
-QByteArray resourceList(const std::vector<Output>& outputs) {
+QByteArray resourceList(const std::vector<Output>& outputs)
+{
     QByteArray text
         = "# Written by tools/artwork from catalogue.h: every picture compiled into the program,\n"
           "# relative to this directory.\n"
@@ -89,18 +95,21 @@ QByteArray resourceList(const std::vector<Output>& outputs) {
     return text;
 }
 
-bool sameAsFile(const QString& path, const QByteArray& bytes) {
+bool sameAsFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-int usage() {
+int usage()
+{
     std::fputs("usage: artwork <assets-dir> <contact-sheet.png>\n"
                "       artwork --check <assets-dir> <contact-sheet.png>\n",
         stderr);
@@ -109,7 +118,8 @@ int usage() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool check = !arguments.isEmpty() && arguments.first() == QLatin1String("--check");

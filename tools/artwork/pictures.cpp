@@ -43,7 +43,8 @@ constexpr std::array kArtworks{
 
 } // namespace
 
-PaintFunction painterFor(std::string_view file) {
+PaintFunction painterFor(std::string_view file)
+{
     if (file.starts_with("app_icon_") && file.ends_with(".png"))
         return painterFor("app_icon.ico");
     for (const Artwork& artwork : kArtworks) {

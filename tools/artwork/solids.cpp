@@ -15,18 +15,18 @@ const QColor kTopFace(212, 212, 218);
 const QColor kFrontFace(166, 166, 174);
 const QColor kSideFace(124, 124, 134);
 
-QPen edgePen() {
-    return QPen(kEdge, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-}
+QPen edgePen() { return QPen(kEdge, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 
-QPen hiddenEdgePen() {
+QPen hiddenEdgePen()
+{
     QPen pen(kEdge, 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setDashPattern({3, 2});
     return pen;
 }
 
 // A face shaded from light at one corner to its base colour, so the solid looks lit.
-QBrush faceBrush(const QColor& base, QPointF from, QPointF to) {
+QBrush faceBrush(const QColor& base, QPointF from, QPointF to)
+{
     QLinearGradient gradient(from, to);
     gradient.setColorAt(0, base.lighter(112));
     gradient.setColorAt(1, base);
@@ -34,7 +34,8 @@ QBrush faceBrush(const QColor& base, QPointF from, QPointF to) {
 }
 
 // A box in oblique view: the front face, then the back face moved up and right by depth.
-void paintBox(Canvas& canvas, QRectF front, QPointF depth) {
+void paintBox(Canvas& canvas, QRectF front, QPointF depth)
+{
     auto p = canvas.painter();
     p->fillRect(QRectF(0, 0, canvas.width(), canvas.height()), kPaper);
 
@@ -69,15 +70,12 @@ void paintBox(Canvas& canvas, QRectF front, QPointF depth) {
 
 } // namespace
 
-void paintCuboid(Canvas& canvas) {
-    paintBox(canvas, QRectF(3.5, 14.5, 70, 28), QPointF(23, -11));
-}
+void paintCuboid(Canvas& canvas) { paintBox(canvas, QRectF(3.5, 14.5, 70, 28), QPointF(23, -11)); }
 
-void paintCube(Canvas& canvas) {
-    paintBox(canvas, QRectF(4.5, 16.5, 42, 42), QPointF(22, -14));
-}
+void paintCube(Canvas& canvas) { paintBox(canvas, QRectF(4.5, 16.5, 42, 42), QPointF(22, -14)); }
 
-void paintCylinder(Canvas& canvas) {
+void paintCylinder(Canvas& canvas)
+{
     auto p = canvas.painter();
     p->fillRect(QRectF(0, 0, canvas.width(), canvas.height()), kPaper);
 
