@@ -108,6 +108,27 @@ void guardAgainstModalBoxes(int milliseconds)
     });
 }
 
+QWidget* ProgramSuite::openAlone(ScreenId screen)
+{
+    if (screen != ScreenId::Form1)
+        runtime->unload(ScreenId::Form1);
+    runtime->show(screen);
+    releaseUnloaded();
+    return runtime->window(screen);
+}
+
+void ProgramSuite::init()
+{
+    runtime = std::make_unique<RecordingRuntime>();
+    runtime->start();
+}
+
+void ProgramSuite::cleanup()
+{
+    runtime.reset();
+    releaseUnloaded();
+}
+
 void prepareApplication(QApplication& app) { look::applyToApplication(app); }
 
 } // namespace filonas::testing

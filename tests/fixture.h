@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <deque>
+#include <memory>
 
 namespace filonas::testing {
 
@@ -46,6 +47,21 @@ void releaseUnloaded();
 void guardAgainstModalBoxes(int milliseconds = 5000);
 
 void prepareApplication(QApplication& app);
+
+// A suite whose every test starts on a fresh program showing its main menu.
+class ProgramSuite : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<RecordingRuntime> runtime;
+
+    // The screen open alone, as the menu would leave it, with the menu's widgets released.
+    QWidget* openAlone(ScreenId screen);
+
+private slots:
+    void init();
+    void cleanup();
+};
 
 } // namespace filonas::testing
 

@@ -52,39 +52,16 @@ void addScreenRows()
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ProgramSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<RecordingRuntime> runtime;
-
-    QWidget* open(ScreenId screen)
-    {
-        if (screen != ScreenId::Form1)
-            runtime->unload(ScreenId::Form1);
-        runtime->show(screen);
-        releaseUnloaded();
-        return runtime->window(screen);
-    }
-
 private slots:
-    void init()
-    {
-        runtime = std::make_unique<RecordingRuntime>();
-        runtime->start();
-    }
-
-    void cleanup()
-    {
-        runtime.reset();
-        releaseUnloaded();
-    }
-
     void everyScreenIsAWindowTitledAsItsScreen_data() { addScreenRows(); }
     void everyScreenIsAWindowTitledAsItsScreen()
     {
         QFETCH(ScreenId, screen);
-        QAccessibleInterface* window = accessible(open(screen));
+        QAccessibleInterface* window = accessible(openAlone(screen));
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), qtext(design(screen).title));
 
@@ -98,7 +75,7 @@ private slots:
     void everyBoxAndButtonIsNamedInArabic()
     {
         QFETCH(ScreenId, screen);
-        QAccessibleInterface* window = accessible(open(screen));
+        QAccessibleInterface* window = accessible(openAlone(screen));
         int boxes = 0, buttons = 0;
         for (QAccessibleInterface* control : accessibleChildren(window)) {
             const QString name = control->text(QAccessible::Name);
@@ -143,7 +120,7 @@ private slots:
         QFETCH(ScreenId, screen);
         QFETCH(QString, description);
         QStringList described;
-        for (QAccessibleInterface* control : accessibleChildren(accessible(open(screen))))
+        for (QAccessibleInterface* control : accessibleChildren(accessible(openAlone(screen))))
             if (control->role() == QAccessible::Graphic)
                 described << control->text(QAccessible::Description);
         QCOMPARE(described, QStringList{description});

@@ -18,19 +18,10 @@ const char* resultBox(ScreenId screen) { return design(screen).resultBox.data();
 
 } // namespace
 
-class CalculatorsTest : public QObject {
+class CalculatorsTest : public ProgramSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<RecordingRuntime> runtime;
-
-    void open(ScreenId screen)
-    {
-        runtime->unload(ScreenId::Form1);
-        runtime->show(screen);
-        releaseUnloaded();
-    }
-
     // Types "T1=..;T2=.." into the open screen's boxes.
     void typeAll(ScreenId screen, const QString& inputs)
     {
@@ -41,18 +32,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        runtime = std::make_unique<RecordingRuntime>();
-        runtime->start();
-    }
-
-    void cleanup()
-    {
-        runtime.reset();
-        releaseUnloaded();
-    }
-
     void everyMeasurementShowsItsResult_data()
     {
         QTest::addColumn<ScreenId>("screen");
@@ -107,7 +86,7 @@ private slots:
         QFETCH(QString, inputs);
         QFETCH(QString, button);
         QFETCH(QString, expected);
-        open(screen);
+        openAlone(screen);
         typeAll(screen, inputs);
         const QByteArray name = button.toLatin1();
         click(*runtime, screen, name.constData());
@@ -145,7 +124,7 @@ private slots:
         QFETCH(ScreenId, screen);
         QFETCH(QString, inputs);
         QFETCH(QString, button);
-        open(screen);
+        openAlone(screen);
         typeAll(screen, inputs);
         type(*runtime, screen, resultBox(screen), QStringLiteral("before"));
         click(*runtime, screen, button.toLatin1().constData());
@@ -156,7 +135,7 @@ private slots:
 
     void theScreenGoesOnWorkingAfterAWarning()
     {
-        open(ScreenId::Form5);
+        openAlone(ScreenId::Form5);
         type(*runtime, ScreenId::Form5, "T1", QStringLiteral("1e30"));
         click(*runtime, ScreenId::Form5, "Command1");
         QCOMPARE(runtime->warnings.size(), 1);

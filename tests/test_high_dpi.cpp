@@ -47,26 +47,11 @@ QImage sharperDrawing(std::string_view file)
 
 } // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public ProgramSuite {
     Q_OBJECT
-
-private:
-    std::unique_ptr<RecordingRuntime> runtime;
 
 private slots:
     void initTestCase() { qInfo("device pixel ratio %g", ratio()); }
-
-    void init()
-    {
-        runtime = std::make_unique<RecordingRuntime>();
-        runtime->start();
-    }
-
-    void cleanup()
-    {
-        runtime.reset();
-        releaseUnloaded();
-    }
 
     void everyPictureHasAPixelForEachScreenPixel_data()
     {

@@ -27,12 +27,10 @@ const ControlDesign* buttonTo(ScreenId from, ScreenId target)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ProgramSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<RecordingRuntime> runtime;
-
     // The screen's window, active with the keyboard focus inside it.
     QWidget* activate(ScreenId screen)
     {
@@ -51,19 +49,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        runtime = std::make_unique<RecordingRuntime>();
-        runtime->start();
-        releaseUnloaded();
-    }
-
-    void cleanup()
-    {
-        runtime.reset();
-        releaseUnloaded();
-    }
-
     void spaceOnAFocusedButtonGoesWhereItLeads_data()
     {
         QTest::addColumn<ScreenId>("screen");
@@ -118,10 +103,7 @@ private slots:
     void enterInABoxAndEscapeAnywhereDoNothing()
     {
         QFETCH(ScreenId, screen);
-        if (screen != ScreenId::Form1)
-            runtime->unload(ScreenId::Form1);
-        runtime->show(screen);
-        releaseUnloaded();
+        openAlone(screen);
         QWidget* window = activate(screen);
         QVERIFY(window);
         const auto boxes = window->findChildren<QLineEdit*>();

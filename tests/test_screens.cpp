@@ -91,25 +91,10 @@ void addRouteRows()
 
 } // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public ProgramSuite {
     Q_OBJECT
 
-private:
-    std::unique_ptr<RecordingRuntime> runtime;
-
 private slots:
-    void init()
-    {
-        runtime = std::make_unique<RecordingRuntime>();
-        runtime->start();
-    }
-
-    void cleanup()
-    {
-        runtime.reset();
-        releaseUnloaded();
-    }
-
     void programStartsOnTheMainMenuAlone()
     {
         QCOMPARE(openScreens(*runtime), QList{ScreenId::Form1});
@@ -268,10 +253,7 @@ private slots:
     {
         QFETCH(ScreenId, screen);
         const ScreenDesign& layout = design(screen);
-        if (screen != ScreenId::Form1)
-            runtime->unload(ScreenId::Form1);
-        runtime->show(screen);
-        QWidget* window = runtime->window(screen);
+        QWidget* window = openAlone(screen);
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
 
