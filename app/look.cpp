@@ -79,15 +79,15 @@ void applyToApplication(QApplication& app)
     app.setFont(font(kInterfaceFont));
 }
 
-QFont font(const FontSpec& spec)
+QFont font(const FontSpec& wanted)
 {
     // Asked for by their faces, not by the missing family: Qt would first sort every installed
     // font as a fallback for the missing name, once per family and style, before trying its
     // substitutes.
     QFont result;
-    result.setFamilies(faces(spec.family));
-    result.setPointSizeF(spec.pointSize);
-    result.setBold(spec.bold);
+    result.setFamilies(faces(wanted.family));
+    result.setPointSizeF(wanted.pointSize);
+    result.setBold(wanted.bold);
     return result;
 }
 

@@ -17,7 +17,7 @@ namespace filonas::look {
 // Right-to-left interface, the interface font and substitutes for fonts this desktop lacks.
 void applyToApplication(QApplication& app);
 
-QFont font(const FontSpec& spec);
+QFont font(const FontSpec& wanted);
 QColor textColour(TextColour colour);
 
 // Decoded once and shared; the sharper @2x drawing is taken on high-density screens.
