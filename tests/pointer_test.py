@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 
 import ctypes  # noqa: E402
 
-from x_session import Failure, Session, limit_to, wait_for  # noqa: E402
+from x_session import Failure, Session, run_test, wait_for  # noqa: E402
 
 
 class CursorImage(ctypes.Structure):
@@ -94,9 +94,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    limit_to(90)
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run_test(main)

@@ -10,7 +10,7 @@ sys.dont_write_bytecode = True
 
 import os  # noqa: E402
 
-from x_session import Failure, Session, limit_to, wait_for  # noqa: E402
+from x_session import Failure, Session, run_test, wait_for  # noqa: E402
 
 MENU_BUTTONS = {
     "متوازي المستطيلات", "المكعب", "الأسطوانة", "المستطيل", "المربع", "الدائرة", "خروج", "نبذة",
@@ -90,9 +90,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    limit_to(90)
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run_test(main)

@@ -7,6 +7,7 @@ import os
 import select
 import shutil
 import signal
+import sys
 import subprocess
 import tempfile
 import time
@@ -26,6 +27,16 @@ def limit_to(seconds):
 
     signal.signal(signal.SIGALRM, expire)
     signal.alarm(seconds)
+
+
+def run_test(main, seconds=90):
+    """Runs main(program) within the time limit; a Failure prints FAIL and exits 1."""
+    limit_to(seconds)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
 
 
 def wait_for(what, seconds, probe, interval=0.1):
