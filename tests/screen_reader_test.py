@@ -31,11 +31,17 @@ def descendants(node, role):
 
 
 def only_frame(pyatspi, app, name):
-    """The program's one window, if it is a frame of that name."""
+    """The program's one window, if it is a frame of that name. A window that closes while
+    it is being looked at is gone from the bus before the program's list says so: not yet."""
+    from gi.repository import GLib
+
     app.clear_cache()
-    shown = [child for child in app if child is not None]
-    if len(shown) == 1 and shown[0].getRole() == pyatspi.ROLE_FRAME and shown[0].name == name:
-        return shown[0]
+    try:
+        shown = [child for child in app if child is not None]
+        if len(shown) == 1 and shown[0].getRole() == pyatspi.ROLE_FRAME and shown[0].name == name:
+            return shown[0]
+    except GLib.GError:
+        pass
     return None
 
 
