@@ -50,7 +50,7 @@ struct Digit {
     Digits set = Digits::Western;
 };
 
-Digit digitOf(char16_t c)
+inline Digit digitOf(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
         return {c - u'0', Digits::Western};
@@ -84,6 +84,24 @@ public:
     }
     void advance() { m_pos = skipMarks(m_pos + 1); }
 
+    // Hands over the digits that stand next to each other here, in one tight loop: the common
+    // case of a long run of digits need not step over direction marks one character at a time.
+    // Returns whether it took any.
+    template <typename OnDigit> bool takeDigits(OnDigit onDigit)
+    {
+        const std::size_t start = m_pos;
+        for (; m_pos < m_text.size(); ++m_pos) {
+            const Digit digit = digitOf(m_text[m_pos]);
+            if (digit.value < 0)
+                break;
+            onDigit(digit);
+        }
+        if (m_pos == start)
+            return false;
+        m_pos = skipMarks(m_pos);
+        return true;
+    }
+
     void skipBlanks()
     {
         while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isDirectionMark(m_text[m_pos])))
@@ -102,20 +120,17 @@ private:
     std::size_t m_pos = 0;
 };
 
-// Reads a run of digits, letting the Arabic thousands separator stand between two of them.
+// Reads a run of digits, letting direction marks, and the Arabic thousands separator, stand
+// between two of them.
 template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit)
 {
-    for (bool afterDigit = false;; afterDigit = true) {
-        Digit digit = digitOf(cursor.peek());
-        if (digit.value < 0 && afterDigit && cursor.peek() == kArabicThousandsSeparator
-            && digitOf(cursor.peekSecond()).value >= 0) {
+    if (!cursor.takeDigits(onDigit))
+        return;
+    for (;;) {
+        if (cursor.peek() == kArabicThousandsSeparator && digitOf(cursor.peekSecond()).value >= 0)
             cursor.advance();
-            digit = digitOf(cursor.peek());
-        }
-        if (digit.value < 0)
+        if (!cursor.takeDigits(onDigit))
             return;
-        onDigit(digit);
-        cursor.advance();
     }
 }
 
