@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace artwork {
@@ -39,11 +41,67 @@ void putLe32(QByteArray& out, quint32 v)
     putLe16(out, static_cast<int>(v >> 16));
 }
 
+int divide255(int v) { return (v + 127) / 255; }
+
+// What a pixel shows: colour times coverage, in integers.
+QRgb visible(QRgb straight)
+{
+    const int a = qAlpha(straight);
+    return qRgba(divide255(qRed(straight) * a), divide255(qGreen(straight) * a), divide255(qBlue(straight) * a), a);
+}
+
+int largestChannelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
 } // namespace
+
+QImage straightAlpha(const QImage& picture)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const int a = qAlpha(in[x]);
+            const auto channel = [a](int premultiplied) { return (premultiplied * 255 + a / 2) / a; };
+            out[x] = a == 0 ? 0u : qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), a);
+        }
+    }
+    return result;
+}
+
+PixelDifference compareDecoded(const QByteArray& expected, const QByteArray& actual)
+{
+    const QImage a = QImage::fromData(expected);
+    const QImage b = QImage::fromData(actual);
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return {-1, 0, 0};
+    // Straight alpha from the decoders as they are; only that conversion is exact everywhere.
+    const QImage straightA = a.format() == QImage::Format_ARGB32_Premultiplied ? straightAlpha(a)
+                                                                                : a.convertToFormat(QImage::Format_ARGB32);
+    const QImage straightB = b.format() == QImage::Format_ARGB32_Premultiplied ? straightAlpha(b)
+                                                                                : b.convertToFormat(QImage::Format_ARGB32);
+    PixelDifference difference{0, 0, a.width() * a.height()};
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(straightA.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(straightB.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int channel = largestChannelDifference(visible(lineA[x]), visible(lineB[x]));
+            difference.largest = std::max(difference.largest, channel);
+            if (channel > PixelDifference::kChannelTolerance)
+                ++difference.moved;
+        }
+    }
+    return difference;
+}
 
 QByteArray encodeIcon(const QImage& picture)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = straightAlpha(picture);
     const int w = image.width();
     const int h = image.height();
     if (w > 256 || h > 256)
@@ -113,7 +171,7 @@ QByteArray encode(const QImage& image, assets::Kind kind)
     case assets::Kind::Bmp:
         return writeWithQt(image.convertToFormat(QImage::Format_RGB888), "bmp");
     case assets::Kind::Png:
-        return writeWithQt(image.convertToFormat(QImage::Format_ARGB32), "png");
+        return writeWithQt(straightAlpha(image), "png");
     case assets::Kind::Ico:
         return encodeIcon(image);
     }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 
 namespace artwork {
 
@@ -17,5 +18,24 @@ QByteArray encode(const QImage& image, assets::Kind kind);
 // as opaque, so the colour is stored in 32-bit pixels whose fourth byte repeats the mask
 // (0 or 255, never in between); Windows and Qt then both see the same hard mask.
 QByteArray encodeIcon(const QImage& image);
+
+// Premultiplied to straight alpha with exact integer rounding. The toolkit's own conversion
+// goes through the processor's approximate reciprocal instruction, whose last bits differ
+// between processor makers: an edge pixel whose exact value ends in one half then rounds up
+// on one machine and down on another.
+QImage straightAlpha(const QImage& picture);
+
+// How far two encoded pictures lie apart once decoded, comparing what each pixel shows
+// (colour times coverage), so that the colour of an all but transparent pixel does not count.
+struct PixelDifference {
+    static constexpr int kChannelTolerance = 2; // levels of 255 that no eye sees
+    int moved; // pixels with a channel beyond the tolerance; -1 when the sizes differ or one does not decode
+    int largest; // the largest difference in any channel
+    int pixels;
+    // Besides rounding, a tenth of a percent of the pixels (at least one) may move: an edge
+    // pixel's coverage on a curve can come out differently from one processor to another.
+    bool withinTolerance() const { return moved >= 0 && moved <= std::max(1, pixels / 1000); }
+};
+PixelDifference compareDecoded(const QByteArray& expected, const QByteArray& actual);
 
 } // namespace artwork

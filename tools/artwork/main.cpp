@@ -1,6 +1,6 @@
 // Draws every picture of the catalogue, at its own size and at twice that size, and a
-// contact sheet of them all. The same program always writes the same bytes, so running
-// it again leaves the repository unchanged; with --check it only reports differences.
+// contact sheet of them all. With --check it only reports what no longer matches: a picture
+// whose pixels moved beyond a small tolerance, or any other file that differs.
 #include "canvas.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
@@ -95,10 +95,10 @@ QByteArray resourceList(const std::vector<Output>& outputs)
     return text;
 }
 
-bool sameAsFile(const QString& path, const QByteArray& bytes)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -138,20 +138,40 @@ int main(int argc, char** argv)
         const QByteArray sheet = artwork::encode(sheetOf(outputs, bytes), assets::Kind::Png);
 
         int differences = 0;
-        const auto deliver = [&](const QString& path, const QByteArray& content) {
-            if (sameAsFile(path, content))
+        // A picture is checked by what it shows, not by its bytes: drawing and encoding in
+        // floating point may round an edge pixel differently on another processor.
+        const auto deliver = [&](const QString& path, const QByteArray& content, bool picture) {
+            const QByteArray committed = fileBytes(path);
+            if (committed == content)
                 return;
-            if (check) {
+            if (!check) {
+                writeFile(path, content);
+                return;
+            }
+            if (!picture) {
                 std::fprintf(stderr, "differs: %s\n", qPrintable(path));
                 ++differences;
-            } else {
-                writeFile(path, content);
+                return;
+            }
+            const artwork::PixelDifference difference = artwork::compareDecoded(committed, content);
+            if (difference.moved < 0) {
+                std::fprintf(stderr, "differs: %s (missing, unreadable or another size)\n", qPrintable(path));
+                ++differences;
+            } else if (!difference.withinTolerance()) {
+                std::fprintf(stderr, "moved: %s: %d of %d pixels beyond %d levels, by up to %d\n",
+                    qPrintable(path), difference.moved, difference.pixels,
+                    artwork::PixelDifference::kChannelTolerance, difference.largest);
+                ++differences;
+            } else if (difference.largest > 0) {
+                std::fprintf(stderr, "within tolerance: %s: %d of %d pixels beyond %d levels, by up to %d\n",
+                    qPrintable(path), difference.moved, difference.pixels,
+                    artwork::PixelDifference::kChannelTolerance, difference.largest);
             }
         };
         for (std::size_t i = 0; i < outputs.size(); ++i)
-            deliver(assetsDir.filePath(outputs[i].file), bytes[i]);
-        deliver(assetsDir.filePath(QStringLiteral("assets.cmake")), resourceList(outputs));
-        deliver(sheetPath, sheet);
+            deliver(assetsDir.filePath(outputs[i].file), bytes[i], true);
+        deliver(assetsDir.filePath(QStringLiteral("assets.cmake")), resourceList(outputs), false);
+        deliver(sheetPath, sheet, true);
         return differences == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "artwork: %s\n", error.what());
