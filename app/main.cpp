@@ -1,3 +1,4 @@
+#include "handlers.h"
 #include "look.h"
 #include "runtime.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.filonas.Filonas"));
     filonas::look::applyToApplication(app);
 
-    filonas::Runtime runtime;
+    filonas::Runtime runtime(filonas::onClick);
     runtime.start();
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "runtime.h"
 
-#include "handlers.h"
 #include "screen_builder.h"
 #include "widgets.h"
 
@@ -27,7 +26,10 @@ QWidget* openScreen(const std::array<QPointer<ScreenWindow>, kScreenCount>& scre
 
 } // namespace
 
-Runtime::Runtime() = default;
+Runtime::Runtime(ClickHandler onClick)
+    : onClick_(std::move(onClick))
+{
+}
 
 Runtime::~Runtime()
 {
@@ -47,7 +49,7 @@ void Runtime::show(ScreenId id)
                 .click =
                     [this, id](QWidget* window, const ControlDesign& row) {
                         if (window == screens_[index(id)])
-                            onClick(*this, id, row);
+                            onClick_(*this, id, row);
                     },
                 .closed = [this, id] { unload(id); },
             });

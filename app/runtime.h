@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -17,7 +18,10 @@ class ScreenWindow;
 
 class Runtime {
 public:
-    Runtime();
+    // What a click on a screen's button does: the screens' own handlers, handed in by main.
+    using ClickHandler = std::function<void(Runtime&, ScreenId, const ControlDesign&)>;
+
+    explicit Runtime(ClickHandler onClick);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -50,6 +54,7 @@ protected:
     void unloadAll();
 
 private:
+    ClickHandler onClick_;
     std::array<QPointer<ScreenWindow>, kScreenCount> screens_;
 };
 

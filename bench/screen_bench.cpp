@@ -3,6 +3,7 @@
 // floor, and resident memory over many round trips.
 #include "design.h"
 #include "figures.h"
+#include "handlers.h"
 #include "look.h"
 #include "runtime.h"
 
@@ -166,7 +167,7 @@ QString measureOnce(const Calculator& calculator, std::size_t turn)
 
 void measurementClick(benchmark::State& state, ScreenId id)
 {
-    filonas::Runtime runtime;
+    filonas::Runtime runtime(filonas::onClick);
     {
         PaintWait wait;
         runtime.show(id);
@@ -255,7 +256,7 @@ double threadSeconds()
 // The time reported is the program's move; the plain windows' is the floor_us counter.
 void screenMove(benchmark::State& state, ScreenId id)
 {
-    filonas::Runtime runtime;
+    filonas::Runtime runtime(filonas::onClick);
     {
         PaintWait wait;
         runtime.start();
@@ -320,7 +321,7 @@ bool roundTrip(const filonas::Runtime& runtime)
 
 void memoryOverRoundTrips(benchmark::State& state)
 {
-    filonas::Runtime runtime;
+    filonas::Runtime runtime(filonas::onClick);
     {
         PaintWait wait;
         runtime.start();

@@ -1,6 +1,6 @@
 // The fifteen formulas, each written in the order the student's textbook states it: the
 // operations run left to right exactly as written, so every result is reproducible by hand.
-// π is 22 / 7 at each use, and squares and cubes go through std::pow as the originals did.
+// π is 22 / 7 at each use, and squares and cubes go through std::pow, not repeated products.
 #include "measure.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "handlers.h"
 #include "look.h"
 
 #include <QMessageBox>
@@ -12,6 +13,11 @@ namespace {
 QString entry(const QString& title, const QString& message) { return title + u'|' + message; }
 
 } // namespace
+
+RecordingRuntime::RecordingRuntime()
+    : Runtime(onClick)
+{
+}
 
 bool RecordingRuntime::askYesNo(const QString& message, const QString& title)
 {

@@ -17,6 +17,8 @@ namespace filonas::testing {
 
 class RecordingRuntime : public Runtime {
 public:
+    RecordingRuntime();
+
     bool askYesNo(const QString& message, const QString& title) override;
     void warn(const QString& message, const QString& title) override;
     void end() override;

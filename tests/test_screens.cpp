@@ -302,7 +302,7 @@ private slots:
     // The real box, driven as a user would: Arabic captions, Yes by default, right to left.
     void theExitQuestionAsksInArabicWithYesByDefault()
     {
-        Runtime plain;
+        Runtime plain(onClick);
         QString title, text, yesCaption, noCaption, defaultCaption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::LayoutDirection direction = Qt::LeftToRight;
