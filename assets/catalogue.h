@@ -75,4 +75,10 @@ inline constexpr std::array kAppIconPngs{
     Picture{"app_icon_256.png", Kind::Png, 256, 256},
 };
 
+// The Windows executable's own icon, which the shell shows in its folders, menus and task bar:
+// the same drawing at every size the shell asks for, each with smooth transparency. It is
+// built into the executable, not into the program's resources.
+inline constexpr std::string_view kExecutableIcon = "app_icon_windows.ico";
+inline constexpr std::array kExecutableIconSizes{16, 24, 32, 48, 64, 128, 256};
+
 } // namespace assets

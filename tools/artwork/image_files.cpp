@@ -1,6 +1,7 @@
 #include "image_files.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 #include <cstdlib>
@@ -47,7 +48,8 @@ int divide255(int v) { return (v + 127) / 255; }
 QRgb visible(QRgb straight)
 {
     const int a = qAlpha(straight);
-    return qRgba(divide255(qRed(straight) * a), divide255(qGreen(straight) * a), divide255(qBlue(straight) * a), a);
+    return qRgba(
+        divide255(qRed(straight) * a), divide255(qGreen(straight) * a), divide255(qBlue(straight) * a), a);
 }
 
 int largestChannelDifference(QRgb a, QRgb b)
@@ -68,33 +70,63 @@ QImage straightAlpha(const QImage& picture)
         for (int x = 0; x < source.width(); ++x) {
             const int a = qAlpha(in[x]);
             const auto channel = [a](int premultiplied) { return (premultiplied * 255 + a / 2) / a; };
-            out[x] = a == 0 ? 0u : qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), a);
+            out[x]
+                = a == 0 ? 0u : qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), a);
         }
     }
     return result;
 }
 
-PixelDifference compareDecoded(const QByteArray& expected, const QByteArray& actual)
+namespace {
+
+std::vector<QImage> decodeAll(const QByteArray& bytes)
 {
-    const QImage a = QImage::fromData(expected);
-    const QImage b = QImage::fromData(actual);
-    if (a.isNull() || b.isNull() || a.size() != b.size())
-        return {-1, 0, 0};
-    // Straight alpha from the decoders as they are; only that conversion is exact everywhere.
-    const QImage straightA = a.format() == QImage::Format_ARGB32_Premultiplied ? straightAlpha(a)
-                                                                                : a.convertToFormat(QImage::Format_ARGB32);
-    const QImage straightB = b.format() == QImage::Format_ARGB32_Premultiplied ? straightAlpha(b)
-                                                                                : b.convertToFormat(QImage::Format_ARGB32);
-    PixelDifference difference{0, 0, a.width() * a.height()};
-    for (int y = 0; y < a.height(); ++y) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    std::vector<QImage> images;
+    const int count = std::max(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToNextImage())
+            break;
+        QImage image = reader.read();
+        // Straight alpha from the decoders as they are; only that conversion is exact everywhere.
+        images.push_back(image.format() == QImage::Format_ARGB32_Premultiplied
+                ? straightAlpha(image)
+                : image.convertToFormat(QImage::Format_ARGB32));
+    }
+    return images;
+}
+
+void addDifference(PixelDifference& difference, const QImage& straightA, const QImage& straightB)
+{
+    difference.pixels += straightA.width() * straightA.height();
+    for (int y = 0; y < straightA.height(); ++y) {
         const auto* lineA = reinterpret_cast<const QRgb*>(straightA.constScanLine(y));
         const auto* lineB = reinterpret_cast<const QRgb*>(straightB.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
+        for (int x = 0; x < straightA.width(); ++x) {
             const int channel = largestChannelDifference(visible(lineA[x]), visible(lineB[x]));
             difference.largest = std::max(difference.largest, channel);
             if (channel > PixelDifference::kChannelTolerance)
                 ++difference.moved;
         }
+    }
+}
+
+} // namespace
+
+PixelDifference compareDecoded(const QByteArray& expected, const QByteArray& actual)
+{
+    const std::vector<QImage> a = decodeAll(expected);
+    const std::vector<QImage> b = decodeAll(actual);
+    PixelDifference difference{0, 0, 0};
+    if (a.size() != b.size())
+        return {-1, 0, 0};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].isNull() || b[i].isNull() || a[i].size() != b[i].size())
+            return {-1, 0, 0};
+        addDifference(difference, a[i], b[i]);
     }
     return difference;
 }
@@ -160,6 +192,36 @@ QByteArray encodeIcon(const QImage& picture)
         }
         out.append(row);
     }
+    return out;
+}
+
+QByteArray encodeIconSet(const std::vector<QImage>& sizes)
+{
+    constexpr int kEntrySize = 16;
+    std::vector<QByteArray> pngs;
+    for (const QImage& image : sizes) {
+        if (image.width() > 256 || image.height() > 256)
+            throw std::runtime_error("icons are at most 256 pixels");
+        pngs.push_back(writeWithQt(straightAlpha(image), "png"));
+    }
+    QByteArray out;
+    putLe16(out, 0); // reserved
+    putLe16(out, 1); // icon, not cursor
+    putLe16(out, static_cast<int>(sizes.size()));
+    quint32 offset = 6 + kEntrySize * static_cast<quint32>(sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        out.append(static_cast<char>(sizes[i].width() == 256 ? 0 : sizes[i].width()));
+        out.append(static_cast<char>(sizes[i].height() == 256 ? 0 : sizes[i].height()));
+        out.append('\0'); // no palette
+        out.append('\0');
+        putLe16(out, 1); // planes
+        putLe16(out, 32);
+        putLe32(out, static_cast<quint32>(pngs[i].size()));
+        putLe32(out, offset);
+        offset += static_cast<quint32>(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        out.append(png);
     return out;
 }
 

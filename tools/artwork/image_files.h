@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <vector>
 
 namespace artwork {
 
@@ -19,14 +20,18 @@ QByteArray encode(const QImage& image, assets::Kind kind);
 // (0 or 255, never in between); Windows and Qt then both see the same hard mask.
 QByteArray encodeIcon(const QImage& image);
 
+// An icon file holding one picture per size, each stored as PNG with its alpha channel, as
+// the shell of every Windows version that the toolkit supports reads them.
+QByteArray encodeIconSet(const std::vector<QImage>& sizes);
+
 // Premultiplied to straight alpha with exact integer rounding. The toolkit's own conversion
 // goes through the processor's approximate reciprocal instruction, whose last bits differ
 // between processor makers: an edge pixel whose exact value ends in one half then rounds up
 // on one machine and down on another.
 QImage straightAlpha(const QImage& picture);
 
-// How far two encoded pictures lie apart once decoded, comparing what each pixel shows
-// (colour times coverage), so that the colour of an all but transparent pixel does not count.
+// How far two encoded pictures (every picture of an icon file) lie apart once decoded, comparing what each
+// pixel shows (colour times coverage), so that the colour of an all but transparent pixel does not count.
 struct PixelDifference {
     static constexpr int kChannelTolerance = 2; // levels of 255 that no eye sees
     int moved; // pixels with a channel beyond the tolerance; -1 when the sizes differ or one does not decode

@@ -55,6 +55,14 @@ std::vector<Output> drawEverything()
     return outputs;
 }
 
+QByteArray executableIcon()
+{
+    std::vector<QImage> sizes;
+    for (const int size : assets::kExecutableIconSizes)
+        sizes.push_back(draw({assets::kExecutableIcon, assets::Kind::Ico, size, size}, 1));
+    return artwork::encodeIconSet(sizes);
+}
+
 // The sheet shows the files as written (JPEG blur, the icons' hard mask), not the
 // drawings before encoding: each picture at its own size, then the @2x drawings of the
 // small ones, whose fine lines most need a look at double size, then the desktop icons.
@@ -170,6 +178,7 @@ int main(int argc, char** argv)
         };
         for (std::size_t i = 0; i < outputs.size(); ++i)
             deliver(assetsDir.filePath(outputs[i].file), bytes[i], true);
+        deliver(assetsDir.filePath(fileName(assets::kExecutableIcon)), executableIcon(), true);
         deliver(assetsDir.filePath(QStringLiteral("assets.cmake")), resourceList(outputs), false);
         deliver(sheetPath, sheet, true);
         return differences == 0 ? 0 : 1;

@@ -45,7 +45,7 @@ constexpr std::array kArtworks{
 
 PaintFunction painterFor(std::string_view file)
 {
-    if (file.starts_with("app_icon_") && file.ends_with(".png"))
+    if (file.starts_with("app_icon_"))
         return painterFor("app_icon.ico");
     for (const Artwork& artwork : kArtworks) {
         if (artwork.file == file)
