@@ -3,6 +3,8 @@
 #include "catalogue.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -14,7 +16,7 @@ namespace filonas::look {
 namespace {
 
 // Families a design names that are not found on free desktops, and the Debian-packaged
-// faces that stand in for them (first one installed wins).
+// faces that stand in for them (first one installed wins), which the Windows package ships.
 struct Substitute {
     const char* family;
     QStringList faces;
@@ -27,12 +29,36 @@ const Substitute kSubstitutes[] = {
     {"Goudy Old Style", {"Goudy Bookletter 1911", "DejaVu Serif"}},
 };
 
+// Each designed family's faces as this desktop has them: the designed family itself first
+// wherever it is installed (Windows has "Comic Sans MS"), then its stand-ins.
+QHash<QString, QStringList>& chosenFaces()
+{
+    static QHash<QString, QStringList> chosen;
+    return chosen;
+}
+
 QStringList faces(std::string_view family)
 {
+    const QString name = QString::fromLatin1(family.data(), qsizetype(family.size()));
+    if (const auto found = chosenFaces().constFind(name); found != chosenFaces().constEnd())
+        return *found;
     for (const auto& substitute : kSubstitutes)
         if (family == substitute.family)
             return substitute.faces;
-    return {QString::fromLatin1(family.data(), qsizetype(family.size()))};
+    return {name};
+}
+
+// The faces shipped in a "fonts" folder beside the executable, as the Windows package carries
+// the stand-ins that Windows lacks, join the desktop's own before any font is chosen.
+void addShippedFonts()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    if (!folder.exists())
+        return;
+    const QStringList files
+        = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(folder.filePath(file));
 }
 
 QString resourcePath(std::string_view file)
@@ -73,8 +99,15 @@ QPixmap atScreenDensity(const QString& path)
 
 void applyToApplication(QApplication& app)
 {
-    for (const auto& substitute : kSubstitutes)
-        QFont::insertSubstitutions(QString::fromLatin1(substitute.family), substitute.faces);
+    addShippedFonts();
+    for (const auto& substitute : kSubstitutes) {
+        const QString family = QString::fromLatin1(substitute.family);
+        QStringList chosen = substitute.faces;
+        if (QFontDatabase::hasFamily(family))
+            chosen.prepend(family);
+        chosenFaces().insert(family, chosen);
+        QFont::insertSubstitutions(family, substitute.faces);
+    }
     app.setLayoutDirection(Qt::RightToLeft);
     app.setFont(font(kInterfaceFont));
 }

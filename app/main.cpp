@@ -1,15 +1,18 @@
 #include "handlers.h"
 #include "look.h"
+#include "platform.h"
 #include "runtime.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    filonas::platform::Arguments arguments(argc, argv);
+    QApplication app(arguments.count(), arguments.values());
     QApplication::setApplicationName(QStringLiteral("filonas"));
     QApplication::setApplicationVersion(QStringLiteral(FILONAS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.filonas.Filonas"));
+    filonas::platform::translateToolkit(app);
     filonas::look::applyToApplication(app);
 
     filonas::Runtime runtime(filonas::onClick);

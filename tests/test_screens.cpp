@@ -5,6 +5,7 @@
 #include "handlers.h"
 #include "settings.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -141,7 +142,8 @@ private slots:
     }
 
     // Without its substitute a designed face falls back to whatever the desktop has, which
-    // may show Arabic as boxes; the set-up script installs these.
+    // may show Arabic as boxes; the set-up script installs these. A desktop that has the
+    // designed face itself shows that.
     void designedFontsResolveToTheirSubstitutes_data()
     {
         QTest::addColumn<QString>("designed");
@@ -159,7 +161,8 @@ private slots:
     {
         QFETCH(QString, designed);
         QFETCH(QString, installed);
-        QCOMPARE(QFontInfo(QFont(designed)).family(), installed);
+        const QString shown = QFontInfo(QFont(designed)).family();
+        QCOMPARE(shown, QFontDatabase::hasFamily(designed) ? designed : installed);
     }
 
     void everyArabicCaptionHasGlyphsInItsFont()

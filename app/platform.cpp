@@ -1,0 +1,44 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace filonas::platform {
+
+namespace {
+
+#ifdef Q_OS_WIN
+// Windows' own font engine measures the box font taller than its glyphs, and a text box then
+// centres its line out of sight at the top; FreeType measures the faces as the Linux build does.
+char kPlatformOption[] = "-platform";
+char kPlatform[] = "windows:fontengine=freetype";
+#endif
+
+} // namespace
+
+Arguments::Arguments(int argc, char** argv)
+{
+    values_.push_back(argv[0]);
+#ifdef Q_OS_WIN
+    values_.push_back(kPlatformOption);
+    values_.push_back(kPlatform);
+#endif
+    for (int i = 1; i < argc; ++i)
+        values_.push_back(argv[i]);
+    count_ = int(values_.size());
+    values_.push_back(nullptr);
+}
+
+void translateToolkit(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace filonas::platform
