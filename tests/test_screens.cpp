@@ -3,6 +3,8 @@
 #include "design.h"
 #include "fixture.h"
 #include "handlers.h"
+#include "screen_builder.h"
+#include "widgets.h"
 #include "settings.h"
 
 #include <QFontDatabase>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 using namespace filonas;
 using namespace filonas::testing;
@@ -21,6 +24,7 @@ Q_DECLARE_METATYPE(filonas::ScreenId)
 namespace {
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 
 const char* kindName(const QWidget* widget)
 {
@@ -57,6 +61,19 @@ QString shownText(const QWidget* widget)
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     return {};
+}
+
+// Whether a caption shows whole in its control at the control's font: inside a label's border,
+// or inside a button's bevel with room for the pixel a pressed caption moves by.
+bool captionShowsWhole(const QWidget* widget, const QFont& font)
+{
+    const QString caption = shownText(widget);
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(caption);
+    const QSizeF room = qobject_cast<const QPushButton*>(widget) ? widget->size() - QSize(7, 5)
+                                                                 : widget->size() - QSize(2, 2);
+    return std::max(metrics.horizontalAdvance(caption), ink.width()) <= room.width()
+        && ink.height() <= room.height();
 }
 
 // The menu button that opens each screen, and that screen's Back button.
@@ -163,6 +180,52 @@ private slots:
         QFETCH(QString, installed);
         const QString shown = QFontInfo(QFont(designed)).family();
         QCOMPARE(shown, QFontDatabase::hasFamily(designed) ? designed : installed);
+    }
+
+    // A caption that does not fit at its designed size is set only as much smaller as it must be.
+    void everyCaptionShowsWholeAtTheLargestSizeThatFits_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("as built") << QString() << QString();
+        QTest::newRow("a 64-character address and a long name")
+            << "firstname.middlename.lastname@mathematics-department.example.org"
+            << QStringLiteral(u"الأستاذ عبد الرحمن بن محمد بن عبد الله الأنصاري");
+    }
+    void everyCaptionShowsWholeAtTheLargestSizeThatFits()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, author);
+        QVERIFY(address.isEmpty() || address.size() == 64);
+        // The About screen as a build with these settings would design it.
+        std::vector<ControlDesign> about(
+            design(ScreenId::Form8).controls.begin(), design(ScreenId::Form8).controls.end());
+        const std::u16string addressText = address.toStdU16String(), authorText = author.toStdU16String();
+        for (ControlDesign& row : about) {
+            if (row.name == "Command1" && !address.isEmpty())
+                row.text = addressText;
+            if (row.name == "Label1" && !author.isEmpty())
+                row.text = authorText;
+        }
+        ScreenDesign aboutDesign = design(ScreenId::Form8);
+        aboutDesign.controls = about;
+
+        for (int i = 0; i < kScreenCount; ++i) {
+            const ScreenDesign& screen = ScreenId(i) == ScreenId::Form8 ? aboutDesign : design(ScreenId(i));
+            std::unique_ptr<ScreenWindow> window(buildScreen(screen, {}));
+            for (const ControlDesign& row : screen.controls) {
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Button)
+                    continue;
+                const auto* widget = window->findChild<QWidget*>(qname(row.name));
+                const QString where = qname(screen.name) + u' ' + qname(row.name) + u' ' + shownText(widget);
+                QVERIFY2(captionShowsWhole(widget, widget->font()), qPrintable(where));
+                QFont larger = widget->font();
+                larger.setPointSizeF(larger.pointSizeF() + 0.25);
+                QVERIFY2(
+                    widget->font().pointSizeF() == row.font.pointSize || !captionShowsWhole(widget, larger),
+                    qPrintable(where));
+            }
+        }
     }
 
     void everyArabicCaptionHasGlyphsInItsFont()
