@@ -1,0 +1,12 @@
+#!/bin/sh
+# Builds the Debian package from a configured build directory, as `cpack` in it would, and fails
+# on any error or warning that lintian finds in it; informational tags are shown, not failed.
+# Usage: packaging/lintian_test.sh <build-dir>
+set -eu
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cmake --build "$build" --target filonas documentation
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+lintian --display-info --fail-on error,warning "$out"/*.deb
+echo "lintian: no errors, no warnings"

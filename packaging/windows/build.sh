@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Builds the Windows program from this source tree and packs it into build-windows/:
+#   filonas-<version>-windows-x86_64/             the program folder, runs from anywhere
+#   filonas-<version>-windows-x86_64.zip          that folder, zipped
+#   filonas-<version>-windows-x86_64-setup.exe    the installer
+# Qt for Windows is built first if the cache does not hold it yet (packaging/windows/qt.sh).
+# Further arguments go to CMake, e.g. -DFILONAS_AUTHOR_NAME=... -DFILONAS_CONTACT_ADDRESS=...
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+out=${FILONAS_WINDOWS_BUILD:-$root/build-windows}
+triple=x86_64-w64-mingw32
+
+qt=$("$here/qt.sh" build)
+
+build=$out/cmake
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" -DFILONAS_BENCHMARKS=OFF "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cache_value CMAKE_PROJECT_VERSION)
+name=filonas-$version-windows-x86_64
+stage=$out/$name
+
+# Where a DLL that a program or plugin imports comes from: Qt, or the compiler's runtime.
+# Anything found in neither is part of Windows itself.
+find_dll() {
+    local dll=$1 found
+    if [ -f "$qt/bin/$dll" ]; then
+        echo "$qt/bin/$dll"
+        return
+    fi
+    found=$("$triple-gcc-posix" -print-file-name="$dll")
+    [ -f "$found" ] && echo "$found"
+    return 0
+}
+
+imports() { "$triple-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
+
+# Copies a program or plugin and, following their imports, every DLL it needs beside the program.
+declare -A gathered=()
+gather() { # file, folder inside the stage
+    local file=$1 folder=$2 dll found
+    mkdir -p "$stage/$folder"
+    "$triple-strip" --strip-unneeded -o "$stage/$folder/$(basename "$file")" "$file"
+    for dll in $(imports "$file"); do
+        [ -n "${gathered[${dll,,}]:-}" ] && continue
+        gathered[${dll,,}]=1
+        found=$(find_dll "$dll")
+        [ -n "$found" ] && gather "$found" .
+    done
+}
+
+rm -rf "$stage"
+mkdir -p "$stage"
+gather "$build/app/filonas.exe" .
+# Plugins the toolkit loads by name: the window system, the native look of its dialogs, and the
+# picture formats of the icons and backgrounds (BMP is built in).
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll imageformats/qjpeg.dll; do
+    gather "$qt/plugins/$plugin" "plugins/$(dirname "$plugin")"
+done
+# Paths relative to the program's folder, wherever it is unpacked.
+printf '[Paths]\nPrefix = .\n' >"$stage/qt.conf"
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_ar.qm "$stage/translations/"
+
+# The faces that stand in for the designed fonts, which Windows does not have (it does have
+# "Comic Sans MS", which the program prefers), and the fallback for digits in Arabic boxes.
+fonts=(
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+    /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
+    /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf
+    /usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+)
+mkdir -p "$stage/fonts"
+cp "${fonts[@]}" "$stage/fonts/"
+
+# The licences of everything the folder carries.
+licences=$stage/licenses
+mkdir -p "$licences"
+[ -f "$root/LICENSE" ] && cp "$root/LICENSE" "$licences/filonas.txt"
+cp "$qt/share/doc/qt6-base/copyright" "$licences/qt6-base.txt"
+cp /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.0.txt"
+cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.0.txt"
+for package in fonts-comic-neue fonts-noto-core fonts-hosny-amiri fonts-goudybookletter fonts-dejavu-core \
+    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-common; do
+    cp "/usr/share/doc/$package/copyright" "$licences/$package.txt"
+done
+sed "s/@VERSION@/$version/" "$here/licenses.txt" >"$licences/README.txt"
+
+# Windows line ends for the texts a user may open with Notepad.
+for text in "$licences"/*.txt; do
+    sed -i 's/\r*$/\r/' "$text"
+done
+
+rm -f "$out/$name.zip"
+(cd "$out" && zip -qr -X -9 "$name.zip" "$name")
+
+# The installer: every file of the folder, listed once to install and once to remove.
+files=$out/files.nsh
+{
+    echo '!macro InstallFiles'
+    (cd "$stage" && find . -type d | sort) | while read -r dir; do
+        relative=${dir#./}
+        [ "$dir" = . ] && relative=
+        echo "    SetOutPath \"\$INSTDIR${relative:+\\${relative//\//\\}}\""
+        find "$stage/$relative" -maxdepth 1 -type f | sort | while read -r file; do
+            echo "    File \"$file\""
+        done
+    done
+    echo '!macroend'
+    echo '!macro RemoveFiles'
+    (cd "$stage" && find . -type f | sort) | while read -r file; do
+        relative=${file#./}
+        echo "    Delete \"\$INSTDIR\\${relative//\//\\}\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+        relative=${dir#./}
+        echo "    RMDir \"\$INSTDIR\\${relative//\//\\}\""
+    done
+    echo '!macroend'
+} >"$files"
+nsis_text() { sed 's/\$/$$/g; s/"/$\\"/g' <<<"$1"; }
+makensis -V2 -NOCD \
+    "-DVERSION=$version" "-DFILES=$files" "-DICON=$root/assets/app_icon_windows.ico" \
+    "-DPUBLISHER=$(nsis_text "$(cache_value FILONAS_AUTHOR_NAME)")" \
+    "-DSIZE_KIB=$(du -sk "$stage" | cut -f1)" "-DOUTFILE=$out/$name-setup.exe" \
+    "$here/installer.nsi"
+
+echo "Built in $out:"
+ls -l "$out/$name.zip" "$out/$name-setup.exe" | awk '{ printf "  %s  %.1f MB\n", $NF, $5 / 1048576 }'
