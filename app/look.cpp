@@ -3,11 +3,15 @@
 #include "catalogue.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QWidget>
 
 namespace filonas::look {
 
@@ -69,6 +73,51 @@ QPixmap atScreenDensity(const QString& path)
     return result;
 }
 
+// Amiri, the book face of school texts, has Arabic, both sets of digits and the signs ×, ÷ and =
+// of its own, so no glyph of a calculation falls back to a face that does not match. It is set
+// larger than the interface's 8.25 points, where digits and signs would be hard to tell apart.
+QFont toolTipFont()
+{
+    static const QFont font = [] {
+        QFont result(QFontDatabase::hasFamily(QStringLiteral("Amiri")) ? QStringLiteral("Amiri")
+                                                                       : QStringLiteral("DejaVu Sans"));
+        result.setPointSizeF(12);
+        return result;
+    }();
+    return font;
+}
+
+// A formula or a calculation in lines that fit a tooltip of about thirty ems, broken only before
+// an operator: a label's words and a number stay whole, and a line that continues the one above
+// starts with the sign that joins them. The toolkit's own wrapping of rich text would break
+// anywhere, at a width of its own choosing.
+QStringList linesOf(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = 30 * QFontInfo(font).pixelSize();
+    const auto breaksAt = [&text](qsizetype i) {
+        return text[i] == u' ' && i + 1 < text.size() && QStringView(u"+×÷=").contains(text[i + 1]);
+    };
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && !breaksAt(end))
+            continue;
+        const QString piece = text.sliced(start, end - start);
+        const QString longer = line.isEmpty() ? piece : line + u' ' + piece;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = piece;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    lines << line;
+    return lines;
+}
+
 } // namespace
 
 void applyToApplication(QApplication& app)
@@ -89,6 +138,26 @@ QFont font(const FontSpec& wanted)
     result.setPointSizeF(wanted.pointSize);
     result.setBold(wanted.bold);
     return result;
+}
+
+void describe(QWidget& widget, const QString& text)
+{
+    widget.setAccessibleDescription(text);
+    if (text.isEmpty()) {
+        widget.setToolTip(QString());
+        return;
+    }
+    // Rich text, to carry the face and the lines. The direction is set, not left to the text,
+    // which may hold nothing but Western digits and signs: those have no direction of their own.
+    const QFont font = toolTipFont();
+    QStringList lines = linesOf(text, font);
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    widget.setToolTip(
+        QStringLiteral("<p dir=\"rtl\" style=\"font-family:'%1'; font-size:%2pt; white-space:nowrap\">%3</p>")
+            .arg(font.family())
+            .arg(font.pointSizeF())
+            .arg(lines.join(QStringLiteral("<br>"))));
 }
 
 // The classic desktop's standard scheme, which the designs' system colour numbers refer to.
