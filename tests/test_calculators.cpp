@@ -3,9 +3,13 @@
 #include "design.h"
 #include "fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <limits>
 #include <memory>
 
 using namespace filonas;
@@ -232,6 +236,60 @@ private slots:
         QCOMPARE(openScreens(*runtime), QList{Form4});
         QCOMPARE(description(box(*runtime, Form4, "T3")), QString());
         QCOMPARE(box(*runtime, Form4, "T3")->toolTip(), QString());
+    }
+
+    // However the numbers are written, the tooltip lays each out to the left of the one before it
+    // on its line, so that the calculation reads right to left; a long one takes a second line.
+    void aCalculationReadsRightToLeft_data()
+    {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("lines");
+
+        using enum ScreenId;
+        QTest::newRow("western digits and signs only") << Form4 << u"T1=7;T2=2"_qs << u"Command1"_qs << 1;
+        QTest::newRow("negative numbers") << Form4 << u"T1=-2.5;T2=2"_qs << u"Command3"_qs << 1;
+        QTest::newRow("arabic-indic digits") << Form7 << u"T1=٠٫٥"_qs << u"Command1"_qs << 1;
+        QTest::newRow("exponents") << Form2 << u"T1=-1.1754944e-38;T2=-3.4028235e+38;T3=0"_qs
+                                   << u"Command3"_qs << 2;
+        QTest::newRow("arabic-indic exponents")
+            << Form2 << u"T1=-١٫١٧٥٤٩٤٤e-٣٨;T2=-٣٫٤٠٢٨٢٣٥e+٣٨;T3=٠"_qs << u"Command3"_qs << 2;
+        QTest::newRow("three nine-digit numbers")
+            << Form2 << u"T1=123456789;T2=987654321;T3=555555555"_qs << u"Command3"_qs << 2;
+    }
+    void aCalculationReadsRightToLeft()
+    {
+        QFETCH(ScreenId, screen);
+        QFETCH(QString, inputs);
+        QFETCH(QString, button);
+        QFETCH(int, lines);
+        openAlone(screen);
+        typeAll(screen, inputs);
+        click(*runtime, screen, button.toLatin1().constData());
+
+        QTextDocument document;
+        document.setHtml(box(*runtime, screen, resultBox(screen))->toolTip());
+        const QTextBlock block = document.begin();
+        document.documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout* layout = block.layout();
+        QCOMPARE(layout->lineCount(), lines);
+        static const QRegularExpression number(
+            u"[\\d.٫]+(e[+-]\\d+)?"_qs, QRegularExpression::UseUnicodePropertiesOption);
+        int numbers = 0;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = block.text().sliced(line.textStart(), line.textLength());
+            qreal before = std::numeric_limits<qreal>::max();
+            for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+                // Where the number's first digit starts: its left edge, as numbers run left to right.
+                const qreal x = line.cursorToX(line.textStart() + int(match.capturedStart()));
+                QVERIFY2(x < before, qPrintable(match.captured() + u" on "_qs + text));
+                before = x;
+                ++numbers;
+            }
+        }
+        QVERIFY(numbers >= 3);
     }
 
     void theScreenGoesOnWorkingAfterAWarning()
