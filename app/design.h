@@ -4,6 +4,7 @@
 
 #include "measure.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -47,6 +48,9 @@ constexpr Action measureWith(measure::Formula formula) { return {ActionKind::Mea
 inline constexpr Action kExit{ActionKind::Exit};
 inline constexpr Action kOpenContact{ActionKind::OpenContact};
 inline constexpr Action kBack = goTo(ScreenId::Form1);
+
+// A calculator's input boxes, in the order that its formula numbers them.
+inline constexpr std::array<std::string_view, 3> kInputBoxes{"T1", "T2", "T3"};
 
 struct ControlDesign {
     std::string_view name; // the widget's objectName

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QWidget>
 
 namespace filonas::look {
 
@@ -95,6 +97,58 @@ QPixmap atScreenDensity(const QString& path)
     return result;
 }
 
+// At most this many characters make a tooltip line that need not be broken. Counted, not
+// measured: shaping the text to measure it would cost more than the rest of a click. In this face
+// a letter or a digit is about half an em wide, a line of them some thirty ems.
+constexpr qsizetype kToolTipLineLength = 68;
+
+// Where a line may break: before an operator, so that a label's words and a number stay whole and
+// a line that continues the one above starts with the sign that joins them.
+bool breaksBefore(const QString& text, qsizetype blank)
+{
+    return text[blank] == u' ' && blank + 1 < text.size() && QStringView(u"+×÷=").contains(text[blank + 1]);
+}
+
+// A number written with an exponent holds a Latin letter, whose direction would draw the signs
+// and numbers around it into one left-to-right run. Isolated from its first digit on, it stays one
+// unit that reads as written, and its sign stays outside with those of the other numbers.
+QString isolatingExponents(QString text)
+{
+    static const QRegularExpression exponent(
+        QStringLiteral("(\\d[\\d.\u066B]*e[+-]\\d+)"), QRegularExpression::UseUnicodePropertiesOption);
+    if (text.contains(u'e'))
+        text.replace(exponent, QStringLiteral("\u2066\\1\u2069"));
+    return text;
+}
+
+// The text as rich text in as few lines as it needs, of about equal length. The toolkit's own
+// wrapping would break anywhere, at a width of its own choosing.
+QString inLines(const QString& text)
+{
+    const qsizetype lines = (text.size() + kToolTipLineLength - 1) / kToolTipLineLength;
+    const qsizetype length = (text.size() + lines - 1) / lines;
+    QString html;
+    qsizetype lineLength = 0;
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && !breaksBefore(text, end))
+            continue;
+        if (start > 0) {
+            if (lineLength >= length) {
+                html += QStringLiteral("<br>");
+                lineLength = 0;
+            } else {
+                html += u' ';
+                ++lineLength;
+            }
+        }
+        html += isolatingExponents(text.sliced(start, end - start).toHtmlEscaped());
+        lineLength += end - start;
+        start = end + 1;
+    }
+    return html;
+}
+
 } // namespace
 
 void applyToApplication(QApplication& app)
@@ -122,6 +176,25 @@ QFont font(const FontSpec& wanted)
     result.setPointSizeF(wanted.pointSize);
     result.setBold(wanted.bold);
     return result;
+}
+
+void describe(QWidget& widget, const QString& text)
+{
+    widget.setAccessibleDescription(text);
+    if (text.isEmpty()) {
+        widget.setToolTip(QString());
+        return;
+    }
+    // Rich text, to carry the face and the lines. The direction is set, not left to the text,
+    // which may hold nothing but Western digits and signs: those have no direction of their own.
+    // Amiri, the book face of school texts, has Arabic, both sets of digits and the signs ×, ÷
+    // and = of its own, so no glyph falls back to a face that does not match; it is set larger
+    // than the interface's 8.25 points, where digits and signs would be hard to tell apart.
+    static const QString start
+        = QStringLiteral("<p dir=\"rtl\" style=\"font-family:'%1'; font-size:12pt; white-space:nowrap\">")
+              .arg(QFontDatabase::hasFamily(QStringLiteral("Amiri")) ? QStringLiteral("Amiri")
+                                                                     : QStringLiteral("DejaVu Sans"));
+    widget.setToolTip(start + inLines(text) + QStringLiteral("</p>"));
 }
 
 // The classic desktop's standard scheme, which the designs' system colour numbers refer to.

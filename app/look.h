@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 class QApplication;
+class QWidget;
 
 namespace filonas::look {
 
@@ -19,6 +20,10 @@ void applyToApplication(QApplication& app);
 
 QFont font(const FontSpec& wanted);
 QColor textColour(TextColour colour);
+
+// The text as the widget's tooltip, right to left and in lines when long, and as what a screen
+// reader says of it beyond its name. An empty text takes both away.
+void describe(QWidget& widget, const QString& text);
 
 // Decoded once and shared; the sharper @2x drawing is taken on high-density screens.
 QPixmap picture(std::string_view file);

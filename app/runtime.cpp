@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include "look.h"
 #include "screen_builder.h"
 #include "widgets.h"
 
@@ -90,6 +91,17 @@ void Runtime::setText(ScreenId id, std::string_view box, const QString& text)
                         : nullptr;
     if (edit)
         edit->setText(text);
+}
+
+void Runtime::describe(ScreenId id, std::string_view control, const QString& text)
+{
+    QWidget* screen = window(id);
+    auto* widget = screen
+        ? screen->findChild<QWidget*>(
+            QLatin1StringView(control.data(), qsizetype(control.size())), Qt::FindDirectChildrenOnly)
+        : nullptr;
+    if (widget)
+        look::describe(*widget, text);
 }
 
 bool Runtime::askYesNo(const QString& message, const QString& title)

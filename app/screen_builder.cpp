@@ -76,12 +76,28 @@ QWidget* buildTextBox(const ControlDesign& row, QWidget* parent)
     return box;
 }
 
+// A measurement's formula in the words of the labels that name its screen's boxes.
+QString formulaText(const ScreenDesign& screen, const ControlDesign& button)
+{
+    std::array<std::u16string_view, kInputBoxes.size()> names{};
+    for (const ControlDesign& row : screen.controls) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (row.kind == ControlKind::Label && row.names == kInputBoxes[i])
+                names[i] = row.text;
+    }
+    const measure::Formula formula = button.action.formula;
+    return qtext(measure::formulaText(
+        formula, button.text, std::span(names.data(), std::size_t(measure::inputCount(formula)))));
+}
+
 QWidget* buildButton(
     const ScreenDesign& screen, const ControlDesign& row, QWidget* parent, const ScreenHooks& hooks)
 {
     const std::string_view texture = row.picture.empty() ? screen.buttonTexture : row.picture;
     auto* button = new PictureButton(qtext(row.text), look::picture(texture), parent);
     button->setAccessibleName(qtext(row.text));
+    if (row.action.kind == ActionKind::Measure)
+        look::describe(*button, formulaText(screen, row));
     QObject::connect(button, &QPushButton::clicked, button,
         [click = hooks.click, &row, button] { click(button->window(), row); });
     return button;

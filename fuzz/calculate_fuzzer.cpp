@@ -2,11 +2,13 @@
 // box but the last splits the rest into the boxes, taken both as UTF-8 and as UTF-16. Either a
 // finite result is written that reads back as the single the formula gives on the boxes'
 // singles, in the boxes' shared digits, or some number was too large and nothing is written.
+// The formula's written terms must compute the same, and its worked calculation end in that result.
 #include "fuzz_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -40,7 +42,11 @@ void checkClick(measure::Formula formula, const std::vector<std::u16string>& box
     }
     float expected = 0.0f;
     if (!tooLarge) {
-        expected = static_cast<float>(measure::evaluate(formula, {singles.data(), views.size()}));
+        const double evaluated = measure::evaluate(formula, {singles.data(), views.size()});
+        const double asWritten = measure::evaluateAsWritten(formula, {singles.data(), views.size()});
+        fuzzing::require(std::memcmp(&evaluated, &asWritten, sizeof evaluated) == 0,
+            "the written formula computes what the program computes, bit for bit");
+        expected = static_cast<float>(evaluated);
         tooLarge = !std::isfinite(expected);
     }
     fuzzing::require(
@@ -48,6 +54,8 @@ void checkClick(measure::Formula formula, const std::vector<std::u16string>& box
     if (result) {
         const measure::Digits digits = shared && !mixed ? *shared : measure::Digits::Western;
         fuzzing::requireReadsBack(*result, expected, digits);
+        const std::u16string worked = measure::workedText(*measure::take(formula, views));
+        fuzzing::require(worked.ends_with(u" = " + *result), "the worked calculation ends in the result");
     }
 
     // Whatever stands in the result box is never an input.

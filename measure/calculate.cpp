@@ -1,15 +1,14 @@
 // The one procedure behind every measurement button.
 #include "measure.h"
 
-#include <array>
 #include <cmath>
 
 namespace measure {
 
-std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs)
+std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs)
 {
     const std::size_t count = static_cast<std::size_t>(inputCount(formula));
-    std::array<float, 3> stored{};
+    Measurement measurement{formula};
 
     // The result answers in the inputs' digits when every box that held a number agrees on them.
     bool anyDigits = false;
@@ -19,8 +18,8 @@ std::optional<std::u16string> calculate(Formula formula, std::span<const std::u1
     for (std::size_t i = 0; i < count; ++i) {
         const Reading reading = readNumber(i < inputs.size() ? inputs[i] : std::u16string_view{});
         // Beyond single precision (or beyond reading at all): no measurement can be trusted.
-        stored[i] = static_cast<float>(reading.value);
-        if (!std::isfinite(stored[i]))
+        measurement.inputs[i] = static_cast<float>(reading.value);
+        if (!std::isfinite(measurement.inputs[i]))
             return std::nullopt;
         if (reading.hasDigits) {
             if (anyDigits && reading.digits != digits)
@@ -30,10 +29,20 @@ std::optional<std::u16string> calculate(Formula formula, std::span<const std::u1
         }
     }
 
-    const float result = static_cast<float>(evaluate(formula, std::span<const float>(stored.data(), count)));
-    if (!std::isfinite(result))
+    measurement.result
+        = static_cast<float>(evaluate(formula, std::span<const float>(measurement.inputs.data(), count)));
+    if (!std::isfinite(measurement.result))
         return std::nullopt;
-    return numberText(result, sameDigits ? digits : Digits::Western);
+    measurement.digits = sameDigits ? digits : Digits::Western;
+    return measurement;
+}
+
+std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs)
+{
+    const std::optional<Measurement> measurement = take(formula, inputs);
+    if (!measurement)
+        return std::nullopt;
+    return numberText(measurement->result, measurement->digits);
 }
 
 } // namespace measure

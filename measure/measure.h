@@ -3,6 +3,7 @@
 // Plain C++ on purpose: no toolkit type may appear here.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +55,45 @@ int inputCount(Formula formula);
 // The formula on stored single-precision inputs, in double precision, in written order.
 // Inputs past inputCount are not used; missing ones count as 0.
 double evaluate(Formula formula, std::span<const float> inputs);
+
+// One term of a formula as it is written: an input box, a whole-number constant, an operator,
+// a parenthesis, or a power of the operand just before it.
+enum class TermKind : unsigned char { Input, Number, Plus, Times, DividedBy, Open, Close, Power };
+
+struct Term {
+    TermKind kind;
+    int value = 0; // Input: the box, 0 for T1; Number: the constant; Power: the exponent
+};
+
+// The formula's terms in written order: the one source of what the student reads on a button
+// and of the worked calculation on a result.
+std::span<const Term> terms(Formula formula);
+
+// The formula evaluated by walking its terms: parentheses first, a power on its operand,
+// products and quotients before sums, each left to right, in double precision. It gives
+// evaluate's value bit for bit, which keeps the texts honest about what the program computes.
+double evaluateAsWritten(Formula formula, std::span<const float> inputs);
+
+// "name = formula" in the words that name the inputs (inputNames[0] for T1, ...), constants and
+// exponents in Arabic-Indic digits: "المساحة = طول أحد الأضلاع أس ٢".
+std::u16string formulaText(
+    Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames);
+
+// One click's numbers: the inputs as stored, the result and the digits it is written in.
+struct Measurement {
+    Formula formula = Formula::SquareArea;
+    std::array<float, 3> inputs{}; // single precision, as the formula used them
+    float result = 0.0f;
+    Digits digits = Digits::Western;
+};
+
+// The click of calculate (below) up to the result's value, keeping the numbers it used; empty
+// exactly when calculate is.
+std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs);
+
+// The calculation with the numbers used and its result, all in the result's digits, a negative
+// number in parentheses so that its sign is not taken for an operator: "22 ÷ 7 × 7 × 7 × 2 = 308".
+std::u16string workedText(const Measurement& measurement);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;

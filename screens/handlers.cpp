@@ -30,21 +30,23 @@ void exitProgram(Runtime& runtime)
 void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
 {
     const ScreenDesign& layout = design(screen);
-    constexpr std::array<std::string_view, 3> kInputs{"T1", "T2", "T3"};
     const int count = measure::inputCount(formula);
-    std::array<QString, 3> texts;
-    std::array<std::u16string_view, 3> views;
+    std::array<QString, kInputBoxes.size()> texts;
+    std::array<std::u16string_view, kInputBoxes.size()> views;
     for (int i = 0; i < count; ++i) {
-        texts[i] = runtime.text(screen, kInputs[i]);
+        texts[i] = runtime.text(screen, kInputBoxes[i]);
         views[i] = std::u16string_view(
             reinterpret_cast<const char16_t*>(texts[i].utf16()), size_t(texts[i].size()));
     }
-    const auto result = measure::calculate(formula, std::span(views.data(), size_t(count)));
-    if (!result) {
+    const auto measurement = measure::take(formula, std::span(views.data(), size_t(count)));
+    if (!measurement) {
         runtime.warn(QStringLiteral(u"العدد كبير جدًا، ولا يمكن حساب الناتج."), QStringLiteral(u"خطأ"));
         return;
     }
-    runtime.setText(screen, layout.resultBox, qtext(*result));
+    runtime.setText(
+        screen, layout.resultBox, qtext(measure::numberText(measurement->result, measurement->digits)));
+    // How the result came, with the numbers that were used, for the student to copy down.
+    runtime.describe(screen, layout.resultBox, qtext(measure::workedText(*measurement)));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 # Debian's own Python, whose packages hold pyatspi.
 """The running program as a screen reader meets it over AT-SPI, from outside the process:
 the main menu is a frame whose buttons are found by their Arabic names, and pressing one
-through its action opens its screen, a frame of its own with named boxes and a described drawing."""
+through its action opens its screen, a frame of its own with named boxes and a described drawing,
+whose measurement buttons describe their formulas and whose result box, once a measurement
+is pressed, describes the calculation that gave it."""
 
 import sys
 
@@ -17,6 +19,10 @@ MENU_BUTTONS = {
 }
 CUBOID_BOXES = {"الطول", "العرض", "الإرتفاع", "الناتج"}
 CUBOID_DRAWING = "رسم متوازي المستطيلات"
+CUBOID_VOLUME = "الحجم = العرض × الطول × الإرتفاع"
+# Length 2, width 3, height 4: the volume is width × length × height.
+CUBOID_INPUTS = {"الطول": "2", "العرض": "3", "الإرتفاع": "4"}
+CUBOID_WORKED = "3 × 2 × 4 = 24"
 
 
 def descendants(node, role):
@@ -92,6 +98,25 @@ def main(program):
         if drawings != [CUBOID_DRAWING]:
             raise Failure(f"the cuboid screen's drawings are described as {drawings}")
         print("pressed: the cuboid screen opened as a frame, its boxes named", sorted(boxes))
+
+        buttons = {button.name: button for button in descendants(opened, pyatspi.ROLE_PUSH_BUTTON)}
+        measure = buttons["الحجم"]
+        if measure.description != CUBOID_VOLUME:
+            raise Failure(f"the volume button is described as {measure.description!r}")
+        boxes = {box.name: box for box in descendants(opened, pyatspi.ROLE_TEXT)}
+        result = boxes["الناتج"]
+        if result.description:
+            raise Failure(f"before any measurement the result box says {result.description!r}")
+        for name, text in CUBOID_INPUTS.items():
+            boxes[name].queryEditableText().setTextContents(text)
+        press(measure)
+
+        def worked():
+            result.clear_cache()
+            return result.description == CUBOID_WORKED
+
+        wait_for(f"the result box described as {CUBOID_WORKED!r}", 10, worked)
+        print("the volume button reads its formula; the result box reads", repr(CUBOID_WORKED))
     print("PASS")
 
 

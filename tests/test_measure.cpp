@@ -76,6 +76,9 @@ private slots:
     void everyMeasurementFollowsItsFormula();
     void aNumberTooLargeGivesNoResult_data();
     void aNumberTooLargeGivesNoResult();
+    void theWrittenFormulasComputeWhatEvaluateComputes();
+    void aResultShowsHowItCame_data();
+    void aResultShowsHowItCame();
 };
 
 void TestMeasure::aTypedTextReadsAsItsNumber_data()
@@ -402,6 +405,118 @@ void TestMeasure::aNumberTooLargeGivesNoResult()
 
     const std::optional<QString> text = click(formula, boxes);
     QVERIFY2(!text.has_value(), qPrintable(text.value_or(QString())));
+}
+
+// The texts come from the written terms: they can only be trusted if walking those terms gives
+// what the program computes, to the last bit, whatever the inputs.
+void TestMeasure::theWrittenFormulasComputeWhatEvaluateComputes()
+{
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 0.5f, 2.5f, -3.75f, 7.0f, 1.0f / 3.0f,
+        22.0f / 7.0f, 123456789.0f, 1e-30f, -1e-30f, std::numeric_limits<float>::denorm_min(), 1e19f, -1e19f,
+        1e38f, FLT_MAX, -FLT_MAX};
+    const std::uint32_t seed = 20240612;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> schoolSized(-1000.0f, 1000.0f);
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(schoolSized(random));
+        const float anyValue = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(anyValue))
+            values.push_back(anyValue);
+    }
+
+    const std::size_t count = values.size();
+    for (const Formula formula : allFormulas()) {
+        // Every value in every box, its neighbours in the others: each box meets each value.
+        for (std::size_t i = 0; i < count; ++i) {
+            const float inputs[3] = {values[i], values[(i + 1) % count], values[(i * 7 + 3) % count]};
+            const double written = measure::evaluateAsWritten(formula, inputs);
+            const double evaluated = measure::evaluate(formula, inputs);
+            if (!sameDouble(written, evaluated) && !(std::isnan(written) && std::isnan(evaluated))) {
+                QFAIL(qPrintable(QStringLiteral("%1 of %2, %3, %4: written %5, evaluated %6 (seed %7)")
+                                     .arg(QLatin1StringView(formulaName(formula)))
+                                     .arg(inputs[0], 0, 'g', 9)
+                                     .arg(inputs[1], 0, 'g', 9)
+                                     .arg(inputs[2], 0, 'g', 9)
+                                     .arg(written, 0, 'g', 17)
+                                     .arg(evaluated, 0, 'g', 17)
+                                     .arg(seed)));
+            }
+        }
+    }
+}
+
+void TestMeasure::aResultShowsHowItCame_data()
+{
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("worked");
+
+    // The cuboid's boxes are length, width and height; its formulas start from the width.
+    const QStringList cuboid{"2", "3", "4"};
+    QTest::newRow("cuboid volume") << Formula::CuboidVolume << cuboid << u"3 × 2 × 4 = 24"_qs;
+    QTest::newRow("cuboid lateral area")
+        << Formula::CuboidLateralArea << cuboid << u"(3 + 2) × 2 × 4 = 40"_qs;
+    QTest::newRow("cuboid total area")
+        << Formula::CuboidTotalArea << cuboid << u"(3 + 2) × 2 × 4 + 3 × 2 × 2 = 52"_qs;
+    // 3 × -2 × 0 is -0, which is just 0 to a student.
+    QTest::newRow("cuboid volume of a negative zero")
+        << Formula::CuboidVolume << QStringList{"-2", "3", "0"} << u"3 × (-2) × 0 = 0"_qs;
+    QTest::newRow("mixed digit sets work in western digits")
+        << Formula::CuboidVolume << QStringList{u"2"_qs, u"٣"_qs, u"4"_qs} << u"3 × 2 × 4 = 24"_qs;
+
+    QTest::newRow("cube volume") << Formula::CubeVolume << QStringList{"3"} << u"3 أس 3 = 27"_qs;
+    QTest::newRow("cube lateral area")
+        << Formula::CubeLateralArea << QStringList{"3"} << u"3 أس 2 × 4 = 36"_qs;
+    // 0.5² × 6 = 1.5, in the Arabic-Indic digits and separator that the box was typed in.
+    QTest::newRow("cube total area of an arabic-indic half")
+        << Formula::CubeTotalArea << QStringList{u"٠٫٥"_qs} << u"٠٫٥ أس ٢ × ٦ = ١٫٥"_qs;
+
+    QTest::newRow("cylinder volume") << Formula::CylinderVolume << QStringList{"7", "2"}
+                                     << u"22 ÷ 7 × 7 × 7 × 2 = 308"_qs;
+    QTest::newRow("cylinder volume in arabic-indic digits")
+        << Formula::CylinderVolume << QStringList{u"٧"_qs, u"٢"_qs} << u"٢٢ ÷ ٧ × ٧ × ٧ × ٢ = ٣٠٨"_qs;
+    QTest::newRow("cylinder lateral area")
+        << Formula::CylinderLateralArea << QStringList{"7", "2"} << u"22 ÷ 7 × 2 × 7 × 2 = 88"_qs;
+    QTest::newRow("cylinder total area") << Formula::CylinderTotalArea << QStringList{"7", "2"}
+                                         << u"22 ÷ 7 × 2 × 7 × 2 + 22 ÷ 7 × 2 × 7 × 7 = 396"_qs;
+
+    QTest::newRow("square area of a negative side")
+        << Formula::SquareArea << QStringList{"-3"} << u"(-3) أس 2 = 9"_qs;
+    QTest::newRow("square perimeter, letters after the number")
+        << Formula::SquarePerimeter << QStringList{"5abc"} << u"5 × 4 = 20"_qs;
+    QTest::newRow("square perimeter of an arabic-indic negative side")
+        << Formula::SquarePerimeter << QStringList{u"-٣"_qs} << u"(-٣) × ٤ = -١٢"_qs;
+
+    QTest::newRow("rectangle area") << Formula::RectangleArea << QStringList{"6", "4"} << u"4 × 6 = 24"_qs;
+    // Each tenth is shown as typed, the shortest text of its single; their product is not 0.01.
+    QTest::newRow("rectangle area of tenths")
+        << Formula::RectangleArea << QStringList{"0.1", "0.1"} << u"0.1 × 0.1 = 0.010000001"_qs;
+    // -1e-60 is far below the smallest single: it rounds to -0.
+    QTest::newRow("rectangle area too small, negative zero")
+        << Formula::RectangleArea << QStringList{"1e-30", "-1e-30"} << u"(-1e-30) × 1e-30 = 0"_qs;
+    QTest::newRow("rectangle perimeter with an empty box")
+        << Formula::RectanglePerimeter << QStringList{"", "4"} << u"(4 + 0) × 2 = 8"_qs;
+
+    QTest::newRow("circle area of radius one half")
+        << Formula::CircleArea << QStringList{"0.5"} << u"22 ÷ 7 × 0.5 × 0.5 = 0.78571427"_qs;
+    QTest::newRow("circle perimeter")
+        << Formula::CirclePerimeter << QStringList{"7"} << u"22 ÷ 7 × 2 × 7 = 44"_qs;
+    QTest::newRow("circle perimeter in extended arabic-indic digits")
+        << Formula::CirclePerimeter << QStringList{u"۷"_qs} << u"۲۲ ÷ ۷ × ۲ × ۷ = ۴۴"_qs;
+}
+
+void TestMeasure::aResultShowsHowItCame()
+{
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, worked);
+
+    std::vector<std::u16string_view> texts;
+    for (const QString& box : boxes)
+        texts.push_back(viewOf(box));
+    const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
+    QVERIFY(measurement.has_value());
+    QCOMPARE(fromU16(measure::workedText(*measurement)), worked);
 }
 
 QTEST_APPLESS_MAIN(TestMeasure)

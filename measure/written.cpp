@@ -1,0 +1,280 @@
+// The fifteen formulas as the student reads them: one table of terms, from which the formula
+// on each button and the worked calculation on each result are written, and which a small
+// evaluator walks so that a test can hold it to evaluate, bit for bit.
+#include "measure.h"
+
+#include <cmath>
+
+namespace measure {
+namespace {
+
+using enum TermKind;
+
+constexpr Term input(int box) { return {Input, box}; }
+constexpr Term number(int value) { return {Number, value}; }
+constexpr Term power(int exponent) { return {Power, exponent}; }
+constexpr Term kPlus{Plus};
+constexpr Term kTimes{Times};
+constexpr Term kDividedBy{DividedBy};
+constexpr Term kOpen{Open};
+constexpr Term kClose{Close};
+
+// Each screen's boxes by what they hold, T1 first.
+namespace cuboid {
+constexpr Term length = input(0), width = input(1), height = input(2);
+}
+namespace cylinder {
+constexpr Term radius = input(0), height = input(1);
+}
+namespace rectangle {
+constexpr Term length = input(0), width = input(1);
+}
+constexpr Term kSide = input(0);
+constexpr Term kRadius = input(0);
+
+constexpr Term kCuboidVolume[] = {cuboid::width, kTimes, cuboid::length, kTimes, cuboid::height};
+constexpr Term kCuboidLateralArea[]
+    = {kOpen, cuboid::width, kPlus, cuboid::length, kClose, kTimes, number(2), kTimes, cuboid::height};
+constexpr Term kCuboidTotalArea[] = {kOpen, cuboid::width, kPlus, cuboid::length, kClose, kTimes, number(2),
+    kTimes, cuboid::height, kPlus, cuboid::width, kTimes, cuboid::length, kTimes, number(2)};
+
+constexpr Term kCubeVolume[] = {kSide, power(3)};
+constexpr Term kCubeLateralArea[] = {kSide, power(2), kTimes, number(4)};
+constexpr Term kCubeTotalArea[] = {kSide, power(2), kTimes, number(6)};
+
+constexpr Term kCylinderVolume[] = {number(22), kDividedBy, number(7), kTimes, cylinder::radius, kTimes,
+    cylinder::radius, kTimes, cylinder::height};
+constexpr Term kCylinderLateralArea[] = {
+    number(22), kDividedBy, number(7), kTimes, number(2), kTimes, cylinder::radius, kTimes, cylinder::height};
+constexpr Term kCylinderTotalArea[] = {number(22), kDividedBy, number(7), kTimes, number(2), kTimes,
+    cylinder::radius, kTimes, cylinder::height, kPlus, number(22), kDividedBy, number(7), kTimes, number(2),
+    kTimes, cylinder::radius, kTimes, cylinder::radius};
+
+constexpr Term kSquareArea[] = {kSide, power(2)};
+constexpr Term kSquarePerimeter[] = {kSide, kTimes, number(4)};
+
+constexpr Term kRectangleArea[] = {rectangle::width, kTimes, rectangle::length};
+constexpr Term kRectanglePerimeter[]
+    = {kOpen, rectangle::width, kPlus, rectangle::length, kClose, kTimes, number(2)};
+
+constexpr Term kCircleArea[] = {number(22), kDividedBy, number(7), kTimes, kRadius, kTimes, kRadius};
+constexpr Term kCirclePerimeter[] = {number(22), kDividedBy, number(7), kTimes, number(2), kTimes, kRadius};
+
+struct Written {
+    Formula formula;
+    std::span<const Term> terms;
+};
+
+constexpr Written kWritten[kFormulaCount] = {
+    {Formula::CuboidVolume, kCuboidVolume},
+    {Formula::CuboidLateralArea, kCuboidLateralArea},
+    {Formula::CuboidTotalArea, kCuboidTotalArea},
+    {Formula::CubeVolume, kCubeVolume},
+    {Formula::CubeLateralArea, kCubeLateralArea},
+    {Formula::CubeTotalArea, kCubeTotalArea},
+    {Formula::CylinderVolume, kCylinderVolume},
+    {Formula::CylinderLateralArea, kCylinderLateralArea},
+    {Formula::CylinderTotalArea, kCylinderTotalArea},
+    {Formula::SquareArea, kSquareArea},
+    {Formula::SquarePerimeter, kSquarePerimeter},
+    {Formula::RectangleArea, kRectangleArea},
+    {Formula::RectanglePerimeter, kRectanglePerimeter},
+    {Formula::CircleArea, kCircleArea},
+    {Formula::CirclePerimeter, kCirclePerimeter},
+};
+
+// Operands and operators alternate, parentheses pair up, a power follows an operand, and only
+// the three boxes are read: what the evaluator and the writers below take for granted.
+constexpr bool wellFormed(std::span<const Term> terms)
+{
+    int depth = 0;
+    bool operandDue = true;
+    for (const Term& term : terms) {
+        switch (term.kind) {
+        case Input:
+            if (!operandDue || term.value < 0 || term.value > 2)
+                return false;
+            operandDue = false;
+            break;
+        case Number:
+            if (!operandDue || term.value < 0)
+                return false;
+            operandDue = false;
+            break;
+        case Open:
+            if (!operandDue)
+                return false;
+            ++depth;
+            break;
+        case Close:
+            if (operandDue || depth == 0)
+                return false;
+            --depth;
+            break;
+        case Power:
+            if (operandDue || term.value < 0)
+                return false;
+            break;
+        case Plus:
+        case Times:
+        case DividedBy:
+            if (operandDue)
+                return false;
+            operandDue = true;
+            break;
+        }
+    }
+    return depth == 0 && !operandDue;
+}
+
+constexpr bool tableIsSound()
+{
+    for (int i = 0; i < kFormulaCount; ++i)
+        if (static_cast<int>(kWritten[i].formula) != i || !wellFormed(kWritten[i].terms))
+            return false;
+    return true;
+}
+static_assert(tableIsSound(), "a written formula is out of place or malformed");
+
+// Recursive descent over well-formed terms: sum := product {+ product}, product := factor
+// {(× | ÷) factor}, factor := (input | number | "(" sum ")") [power].
+class Walk {
+public:
+    Walk(std::span<const Term> terms, std::span<const float> inputs)
+        : terms_(terms)
+        , inputs_(inputs)
+    {
+    }
+
+    double sum()
+    {
+        double value = product();
+        while (next(Plus))
+            value = value + product();
+        return value;
+    }
+
+private:
+    double product()
+    {
+        double value = factor();
+        for (;;) {
+            if (next(Times))
+                value = value * factor();
+            else if (next(DividedBy))
+                value = value / factor();
+            else
+                return value;
+        }
+    }
+
+    double factor()
+    {
+        const Term& term = terms_[at_++];
+        double value = 0.0;
+        if (term.kind == Open) {
+            value = sum();
+            ++at_; // the closing parenthesis
+        } else if (term.kind == Input) {
+            const auto box = static_cast<std::size_t>(term.value);
+            value = box < inputs_.size() ? inputs_[box] : 0.0f;
+        } else {
+            value = term.value;
+        }
+        if (at_ < terms_.size() && terms_[at_].kind == Power)
+            value = std::pow(value, static_cast<double>(terms_[at_++].value));
+        return value;
+    }
+
+    bool next(TermKind kind)
+    {
+        if (at_ >= terms_.size() || terms_[at_].kind != kind)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    std::span<const Term> terms_;
+    std::span<const float> inputs_;
+    std::size_t at_ = 0;
+};
+
+// A power is written with the word أس between base and exponent, as the book reads x² aloud:
+// Arabic-Indic digits have no raised forms, and where a caret between two numbers would read
+// as its mirror image to a left-to-right eye (٣^٢ shows as ٢^٣), an Arabic word can only be
+// read right to left. A screen reader says it as a word, too.
+constexpr std::u16string_view kPowerWord = u" أس ";
+
+// The terms in words and numbers: each operand as operandText gives it, whole-number constants
+// in the given digits.
+template <typename OperandText>
+void write(std::u16string& text, std::span<const Term> terms, Digits digits, OperandText operandText)
+{
+    for (const Term& term : terms) {
+        switch (term.kind) {
+        case Input:
+            text += operandText(static_cast<std::size_t>(term.value));
+            break;
+        case Number:
+            text += numberText(static_cast<float>(term.value), digits);
+            break;
+        case Plus:
+            text += u" + ";
+            break;
+        case Times:
+            text += u" × ";
+            break;
+        case DividedBy:
+            text += u" ÷ ";
+            break;
+        case Open:
+            text += u'(';
+            break;
+        case Close:
+            text += u')';
+            break;
+        case Power:
+            text += kPowerWord;
+            text += numberText(static_cast<float>(term.value), digits);
+            break;
+        }
+    }
+}
+
+constexpr std::u16string_view kEquals = u" = ";
+
+} // namespace
+
+std::span<const Term> terms(Formula formula) { return kWritten[static_cast<int>(formula)].terms; }
+
+double evaluateAsWritten(Formula formula, std::span<const float> inputs)
+{
+    return Walk(terms(formula), inputs).sum();
+}
+
+std::u16string formulaText(
+    Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames)
+{
+    std::u16string text(name);
+    text += kEquals;
+    write(text, terms(formula), Digits::ArabicIndic, [inputNames](std::size_t box) {
+        return box < inputNames.size() ? inputNames[box] : std::u16string_view{};
+    });
+    return text;
+}
+
+std::u16string workedText(const Measurement& measurement)
+{
+    std::u16string text;
+    write(text, terms(measurement.formula), measurement.digits, [&measurement](std::size_t box) {
+        std::u16string number = numberText(measurement.inputs[box], measurement.digits);
+        if (number.front() == u'-')
+            number = u'(' + number + u')';
+        return number;
+    });
+    text += kEquals;
+    text += numberText(measurement.result, measurement.digits);
+    return text;
+}
+
+} // namespace measure
