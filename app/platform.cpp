@@ -10,8 +10,10 @@ namespace filonas::platform {
 namespace {
 
 #ifdef Q_OS_WIN
-// Windows' own font engine measures the box font taller than its glyphs, and a text box then
-// centres its line out of sight at the top; FreeType measures the faces as the Linux build does.
+// Windows' own font engine, as wine runs it, draws the glyphs of faces whose Windows ascent is far
+// taller than their typographic one (Amiri, Noto Sans Arabic: room for stacked marks) higher than
+// the line it lays out for them, out of a text box's frame. FreeType draws from the same tables it
+// measures, on wine and on Windows alike, as on Linux.
 char kPlatformOption[] = "-platform";
 char kPlatform[] = "windows:fontengine=freetype";
 #endif

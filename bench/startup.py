@@ -7,6 +7,10 @@ window; it also waits for the first drawing into that window (a DAMAGE event) an
 program's resident memory then, before ending it. Prints each run, both medians and the ratios.
 
     bench/startup.py [--build DIR] [--runs N]
+    bench/startup.py --wine FOLDER [--runs N]
+
+With --wine, the Windows program and the same bare window built for Windows, both in FOLDER
+beside the DLLs they share, run under wine in the wine prefix that WINEPREFIX names.
 """
 
 import argparse
@@ -77,18 +81,18 @@ class Watcher:
         while self.display.pending_events():
             self.display.next_event()
 
-    def run(self, program, environment):
+    def run(self, command, environment):
         """Milliseconds to the first mapped window and to its first drawing, and KiB resident then."""
         self.drain()
         started = time.perf_counter()
-        child = subprocess.Popen([program], env=environment)
+        child = subprocess.Popen(command, env=environment, cwd=os.path.dirname(command[-1]))
         deadline = time.monotonic() + TIMEOUT_SECONDS
         damages, mapped_window, mapped, drawn = {}, None, None, None
         try:
             while drawn is None:
                 event = self.next_event(deadline)
                 if event is None:
-                    sys.exit(f"{program}: no window within {TIMEOUT_SECONDS} s")
+                    sys.exit(f"{command[-1]}: no window within {TIMEOUT_SECONDS} s")
                 if event.type == X.CreateNotify:
                     # Watch for drawing from the start: the first paint may follow the map at once.
                     damages[event.window.id] = event.window.damage_create(damage.DamageReportNonEmpty)
@@ -114,14 +118,23 @@ def main():
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"),
                         help="the build directory (default: build)")
     parser.add_argument("--runs", type=int, default=15, help="runs of each program (default: 15)")
+    parser.add_argument("--wine", metavar="FOLDER", help="run the Windows builds in FOLDER under wine")
     arguments = parser.parse_args()
-    programs = {
-        "filonas": os.path.join(arguments.build, "app", "filonas"),
-        "floor": os.path.join(arguments.build, "bench", "startup_floor"),
-    }
-    for path in programs.values():
-        if not os.access(path, os.X_OK):
-            sys.exit(f"not built: {path}")
+    if arguments.wine:
+        programs = {
+            "filonas": ["wine", os.path.join(os.path.abspath(arguments.wine), "filonas.exe")],
+            "floor": ["wine", os.path.join(os.path.abspath(arguments.wine), "startup_floor.exe")],
+        }
+        target = 1.20
+    else:
+        programs = {
+            "filonas": [os.path.join(os.path.abspath(arguments.build), "app", "filonas")],
+            "floor": [os.path.join(os.path.abspath(arguments.build), "bench", "startup_floor")],
+        }
+        target = 1.10
+    for command in programs.values():
+        if not os.path.isfile(command[-1]):
+            sys.exit(f"not built: {command[-1]}")
 
     server, name = start_xvfb()
     bus, bus_address = start_session_bus()
@@ -129,17 +142,22 @@ def main():
     try:
         environment = {key: value for key, value in os.environ.items() if not key.startswith("QT_")}
         environment.update(DISPLAY=name, DBUS_SESSION_BUS_ADDRESS=bus_address, XDG_RUNTIME_DIR=runtime_dir)
+        if arguments.wine:
+            # One wine server for every run, as on a desktop where wine is already up.
+            subprocess.run(["wineserver", "-p"], env=environment, check=True)
         watcher = Watcher(name)
         results = {label: [] for label in programs}
-        for label, path in programs.items():  # one unmeasured start each to warm the file cache
-            watcher.run(path, environment)
+        for label, command in programs.items():  # one unmeasured start each to warm the file cache
+            watcher.run(command, environment)
         print(f"{'run':>4} {'program':<8} {'mapped ms':>10} {'drawn ms':>9} {'RSS KiB':>8}")
         for run in range(1, arguments.runs + 1):
-            for label, path in programs.items():
-                figures = watcher.run(path, environment)
+            for label, command in programs.items():
+                figures = watcher.run(command, environment)
                 results[label].append(figures)
                 print(f"{run:>4} {label:<8} {figures[0]:>10.1f} {figures[1]:>9.1f} {figures[2]:>8}")
     finally:
+        if arguments.wine:
+            subprocess.run(["wineserver", "-k"], env=environment)
         bus.terminate()
         server.terminate()
         bus.wait()
@@ -153,7 +171,7 @@ def main():
         print(f"{label:<8} {mapped:>10.1f} {drawn:>9.1f} {memory / 1024:>8.1f}")
     ours, floor = medians["filonas"], medians["floor"]
     print()
-    print(f"start to mapped window: {ours[0] / floor[0]:.3f} x floor (target <= 1.10)")
+    print(f"start to mapped window: {ours[0] / floor[0]:.3f} x floor (target <= {target:.2f})")
     print(f"start to first drawing: {ours[1] / floor[1]:.3f} x floor")
     print(f"resident memory:        {ours[2] / floor[2]:.3f} x floor (target <= 1.10)")
 

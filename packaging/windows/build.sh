@@ -14,8 +14,8 @@ triple=x86_64-w64-mingw32
 qt=$("$here/qt.sh" build)
 
 build=$out/cmake
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" -DFILONAS_BENCHMARKS=OFF "$@" >/dev/null
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
@@ -54,7 +54,7 @@ gather() { # file, folder inside the stage
 
 rm -rf "$stage"
 mkdir -p "$stage"
-gather "$build/app/filonas.exe" .
+gather "$build/filonas.exe" .
 # Plugins the toolkit loads by name: the window system, the native look of its dialogs, and the
 # picture formats of the icons and backgrounds (BMP is built in).
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll imageformats/qjpeg.dll; do
@@ -66,11 +66,13 @@ mkdir -p "$stage/translations"
 cp /usr/share/qt6/translations/qtbase_ar.qm "$stage/translations/"
 
 # The faces that stand in for the designed fonts, which Windows does not have (it does have
-# "Comic Sans MS", which the program prefers), and the fallback for digits in Arabic boxes.
+# "Comic Sans MS", which the program prefers), the face of the tooltips, and the fallback for
+# digits in Arabic boxes.
 fonts=(
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
     /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
     /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf
+    /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf
     /usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
@@ -81,7 +83,7 @@ cp "${fonts[@]}" "$stage/fonts/"
 # The licences of everything the folder carries.
 licences=$stage/licenses
 mkdir -p "$licences"
-[ -f "$root/LICENSE" ] && cp "$root/LICENSE" "$licences/filonas.txt"
+cp "$root/LICENSES/GPL-3.0-or-later.txt" "$licences/filonas.txt"
 cp "$qt/share/doc/qt6-base/copyright" "$licences/qt6-base.txt"
 cp /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.0.txt"
 cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.0.txt"

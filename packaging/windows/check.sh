@@ -10,7 +10,10 @@ out=${FILONAS_WINDOWS_BUILD:-$root/build-windows}
 build=$out/cmake
 qt=$("$here/qt.sh" prefix)
 screenshots=
-[ "${1:-}" = --screenshots ] && screenshots=$(realpath -m "$2")
+if [ "${1:-}" = --screenshots ]; then
+    screenshots=$(realpath -m "$2")
+    mkdir -p "$screenshots"
+fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 name=filonas-$version-windows-x86_64
@@ -27,6 +30,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null && echo "the screen then: $out/failure.png" >&2
     exit 1
 }
 
@@ -63,12 +67,45 @@ WINEPATH="$qt/bin;$runtime_dir;/usr/x86_64-w64-mingw32/lib" \
     ctest --test-dir "$build" --output-on-failure --timeout 300 --no-tests=error
 
 # Window positions in the program's own pixels, from the screens' designs.
+# A search fails outright when a window it looks at goes away meanwhile, as wine's often do:
+# search again until the time is up.
 window_named() { # title, seconds
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    local found deadline=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)
+        if [ -n "$found" ]; then
+            echo "${found%%$'\n'*}"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
 }
 click() { # window, x, y
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.3
+}
+# The pointer the X server shows over a window's top-left corner: "width x height at hot spot".
+pointer_over() { # window
+    xdotool mousemove --window "$1" 3 3
+    sleep 0.5
+    /usr/bin/python3 -c "
+import sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, '$root/tests')
+from pointer_test import shown_pointer
+(width, height), (x, y), _ = shown_pointer('$DISPLAY')
+print(f'{width}x{height} at {x},{y}')"
+}
+# Whether a box's text shows whole: its dark pixels (the box's own frame aside) keep clear of the
+# top and bottom of the box's inside, where a line drawn too high or too low would be cut off.
+text_whole_in() { # window, x, y, width, height of the box
+    import -window "$1" -crop "$4x$5+$2+$3" +repage txt:- | awk -v width="$4" -v height="$5" -F '[,:() ]+' '
+        NR > 1 && $1 >= 3 && $1 < width - 3 && $2 >= 2 && $2 < height - 2 && $4 + $5 + $6 < 300 {
+            if (top == "" || $2 < top) top = $2
+            if ($2 > bottom) bottom = $2
+        }
+        END { exit !(top != "" && top > 2 && bottom < height - 3) }'
 }
 client_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
@@ -76,24 +113,40 @@ client_size() {
 
 # Opens the cylinder, computes 7 and 2's volume, reads it back, goes Back and exits with Yes.
 use_program() { # program folder
-    local folder=$1 program menu cylinder result question status=0
+    local folder=$1 program menu pointer cylinder result question box box_name x y width status=0
     (cd "$folder" && exec wine ./filonas.exe) &
     program=$!
     menu=$(window_named فيلوناس 60) || fail "the main menu was not mapped"
     [ "$(client_size "$menu")" = 227x166 ] || fail "the main menu is $(client_size "$menu"), not 227x166"
+    xprop -id "$menu" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main menu has no window icon"
+    pointer=$(pointer_over "$menu")
+    [ "$pointer" = "32x32 at 2,12" ] || fail "the main menu's pointer is $pointer, not the arrow (32x32 at 2,12)"
     [ -n "$screenshots" ] && import -window root "$screenshots/form1.png"
 
     click "$menu" 164 100 # Command3, the cylinder
     cylinder=$(window_named الأسطوانة 20) || fail "the cylinder screen did not open"
+    click "$cylinder" 48 28 # T1, the radius
     xdotool type --delay 80 7
-    xdotool key Tab
+    click "$cylinder" 48 68 # T2, the height
     xdotool type --delay 80 2
     click "$cylinder" 232 108 # Command1, the volume
-    click "$cylinder" 64 148  # T3, the result box
-    xdotool key ctrl+a ctrl+c
-    sleep 0.5
-    result=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
+    # The result box's text, copied as a student would copy it, until it is there.
+    for _ in $(seq 20); do
+        click "$cylinder" 64 148 # T3, the result box
+        xdotool key ctrl+a ctrl+c
+        result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$result" = 308 ] && break
+        sleep 0.5
+    done
     [ "$result" = 308 ] || fail "the cylinder's volume for 7 and 2 read '$result', not 308"
+    # Focus from T1 back round to the Back button: no box selected, and no caret in one.
+    click "$cylinder" 48 28
+    xdotool key shift+Tab
+    sleep 0.3
+    for box in "T1 8 16 81" "T2 8 56 81" "T3 8 136 113"; do
+        read -r box_name x y width <<<"$box"
+        text_whole_in "$cylinder" "$x" "$y" "$width" 25 || fail "the text of $box_name does not show whole"
+    done
     [ -n "$screenshots" ] && import -window root "$screenshots/form4.png"
 
     click "$cylinder" 36 180 # Command4, Back
@@ -112,24 +165,21 @@ use_program "$stage"
 echo "PASS: 308 for the cylinder of 7 and 2, Back, Exit and Yes with status 0"
 
 if [ -n "$screenshots" ]; then
-    mkdir -p "$screenshots"
-    # Every other screen, opened from the main menu: its button's centre, and its Back's.
-    declare -A buttons=([form2]="164 52 36 212" [form3]="164 76 44 164" [form5]="60 76 40 124"
-        [form6]="60 52 32 172" [form7]="60 100 28 116" [form8]="100 140 36 236")
-    (cd "$stage" && exec wine ./filonas.exe) &
-    program=$!
+    # Every other screen, opened from the main menu by its button there.
+    declare -A opens=([form2]="164 52 متواز المستطيلات" [form3]="164 76 المكعب" [form5]="56 76 المربع"
+        [form6]="56 52 المستطيل" [form7]="56 100 الدائرة" [form8]="100 140 نبذة")
     for screen in form2 form3 form5 form6 form7 form8; do
-        read -r x y back_x back_y <<<"${buttons[$screen]}"
+        read -r x y title <<<"${opens[$screen]}"
+        (cd "$stage" && exec wine ./filonas.exe) &
+        program=$!
         menu=$(window_named فيلوناس 60) || fail "the main menu was not mapped"
         click "$menu" "$x" "$y"
-        sleep 1.5
+        window_named "$title" 20 >/dev/null || fail "$title did not open"
+        sleep 1
         import -window root "$screenshots/$screen.png"
-        xdotool mousemove "$back_x" "$back_y" # Back, in screen pixels below
-        window=$(xdotool getactivewindow 2>/dev/null || true)
-        [ -n "$window" ] && click "$window" "$back_x" "$back_y"
+        wineserver -k
+        wait "$program" 2>/dev/null || true
     done
-    kill "$program" 2>/dev/null || true
-    wineserver -k
     echo "screenshots in $screenshots"
 fi
 

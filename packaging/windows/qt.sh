@@ -62,7 +62,7 @@ source_dir=$work/qt6-base-$qt_source_version
 if [ ! -f "$source_dir/.extracted" ]; then
     apt_dir=$work/apt
     rm -rf "$apt_dir" "$source_dir"
-    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$work/download"
+    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work/download"
     # Debian's own archives only: another vendor's repository may offer no sources at all.
     for sources in /etc/apt/sources.list.d/*.sources; do
         grep -q 'debian' "$sources" 2>/dev/null || continue
@@ -72,7 +72,7 @@ if [ ! -f "$source_dir/.extracted" ]; then
         sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources/system.list"
     fi
     apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
-        -o "Dir::State::Lists=$apt_dir/lists")
+        -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
     apt-get -q "${apt_options[@]}" update >&2
     (cd "$work/download" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$qt_source_version" >&2)
     # Debian's patches (security fixes among them) applied, as in the Linux build's libraries.
@@ -87,6 +87,9 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" --parallel "$(nproc)" >&2
 rm -rf "$prefix"
 cmake --install "$build_dir" >&2
+# The notices of Qt and of every library it bundles, which the Windows package ships.
+mkdir -p "$prefix/share/doc/qt6-base"
+cp "$source_dir/debian/copyright" "$prefix/share/doc/qt6-base/copyright"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"
