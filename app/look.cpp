@@ -32,7 +32,7 @@ const Substitute kSubstitutes[] = {
 };
 
 // Each designed family's faces as this desktop has them: the designed family itself first
-// wherever it is installed (Windows has "Comic Sans MS"), then its stand-ins.
+// where Windows has it, then its stand-ins.
 QHash<QString, QStringList>& chosenFaces()
 {
     static QHash<QString, QStringList> chosen;
@@ -157,8 +157,13 @@ void applyToApplication(QApplication& app)
     for (const auto& substitute : kSubstitutes) {
         const QString family = QString::fromLatin1(substitute.family);
         QStringList chosen = substitute.faces;
+#ifdef Q_OS_WIN
+        // Windows has some of the designed faces ("Comic Sans MS"): they come first there. On
+        // free desktops, which do not carry them, asking would read the whole font database
+        // before the first window could map.
         if (QFontDatabase::hasFamily(family))
             chosen.prepend(family);
+#endif
         chosenFaces().insert(family, chosen);
         QFont::insertSubstitutions(family, substitute.faces);
     }

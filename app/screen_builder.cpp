@@ -3,9 +3,6 @@
 #include "look.h"
 #include "widgets.h"
 
-#include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QLineEdit>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -21,39 +18,6 @@ QString qname(std::string_view name) { return QString::fromLatin1(name.data(), q
 QRect pixelRect(const ControlDesign& row)
 {
     return {twipsToPixels(row.x), twipsToPixels(row.y), twipsToPixels(row.width), twipsToPixels(row.height)};
-}
-
-// The room a caption has inside its control: a label's border, a button's bevel and the
-// pixel that a pressed button's caption moves by.
-QSize captionRoom(const ControlDesign& row, const QSize& size)
-{
-    return row.kind == ControlKind::Button ? size - QSize(7, 5) : size - QSize(2, 2);
-}
-
-// A caption wider or taller than its designed box, such as a long contact address or author's
-// name set at build time, is set smaller, only as far as it must be, rather than cut off.
-QFont fittingFont(const QFont& designed, const QString& caption, const QSize& room)
-{
-    static QHash<QString, QFont> fitted;
-    if (fitted.isEmpty())
-        qAddPostRoutine([] { fitted.clear(); });
-    const QString key = designed.key() + u'|' + QString::number(room.width()) + u'x'
-        + QString::number(room.height()) + u'|' + caption;
-    if (const auto found = fitted.constFind(key); found != fitted.constEnd())
-        return *found;
-    constexpr qreal kSmallest = 6.0;
-    constexpr qreal kStep = 0.25;
-    QFont font = designed;
-    for (qreal size = designed.pointSizeF(); size > kSmallest; size -= kStep) {
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font);
-        const QRectF ink = metrics.tightBoundingRect(caption);
-        if (std::max(metrics.horizontalAdvance(caption), ink.width()) <= room.width()
-            && ink.height() <= room.height())
-            return *fitted.insert(key, font);
-    }
-    font.setPointSizeF(kSmallest);
-    return *fitted.insert(key, font);
 }
 
 QWidget* buildLabel(const ControlDesign& row, QWidget* parent)
@@ -148,10 +112,7 @@ ScreenWindow* buildScreen(const ScreenDesign& screen, ScreenHooks hooks)
             break;
         }
         widget->setObjectName(qname(row.name));
-        const QFont font = look::font(row.font);
-        const bool captioned = row.kind == ControlKind::Label || row.kind == ControlKind::Button;
-        widget->setFont(
-            captioned ? fittingFont(font, qtext(row.text), captionRoom(row, pixelRect(row).size())) : font);
+        widget->setFont(look::font(row.font));
         // The designed places already read right to left: never mirror them.
         widget->setGeometry(pixelRect(row));
         if (row.focus > 0)

@@ -3,8 +3,11 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <map>
 
 namespace filonas {
@@ -84,6 +87,33 @@ private:
     QTextLayout layout_;
 };
 
+// A caption wider or taller than its designed box, such as a long contact address or author's
+// name set at build time, is set smaller, only as far as it must be, rather than cut off.
+// Worked out when first drawn, as the shaping is, not while the window is being built.
+QFont fittingFont(const QFont& designed, const QString& caption, const QSize& room)
+{
+    static QHash<QString, QFont> fitted;
+    if (fitted.isEmpty())
+        qAddPostRoutine([] { fitted.clear(); });
+    const QString key = designed.key() + u'|' + QString::number(room.width()) + u'x'
+        + QString::number(room.height()) + u'|' + caption;
+    if (const auto found = fitted.constFind(key); found != fitted.constEnd())
+        return *found;
+    constexpr qreal kSmallest = 6.0;
+    constexpr qreal kStep = 0.25;
+    QFont font = designed;
+    for (qreal size = designed.pointSizeF(); size > kSmallest; size -= kStep) {
+        font.setPointSizeF(size);
+        const QFontMetricsF metrics(font);
+        const QRectF ink = metrics.tightBoundingRect(caption);
+        if (std::max(metrics.horizontalAdvance(caption), ink.width()) <= room.width()
+            && ink.height() <= room.height())
+            return *fitted.insert(key, font);
+    }
+    font.setPointSizeF(kSmallest);
+    return *fitted.insert(key, font);
+}
+
 const ShapedCaption& shaped(const QString& text, const QPainter& painter)
 {
     static std::map<QString, ShapedCaption> captions;
@@ -130,6 +160,9 @@ PictureButton::PictureButton(const QString& caption, QPixmap texture, QWidget* p
     setDefault(false);
 }
 
+// Inside the bevel, less the pixel that a pressed caption moves by.
+QFont PictureButton::captionFont() const { return fittingFont(font(), text(), size() - QSize(7, 5)); }
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -169,7 +202,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (down)
         textArea.translate(1, 1);
     painter.setPen(palette().buttonText().color());
-    painter.setFont(font());
+    painter.setFont(captionFont());
     shaped(text(), painter).drawCentred(painter, textArea);
 
     if (hasFocus()) {
@@ -188,11 +221,14 @@ FramedLabel::FramedLabel(const QString& text, QWidget* parent)
     setContentsMargins(1, 1, 1, 1);
 }
 
+QFont FramedLabel::captionFont() const { return fittingFont(font(), text(), size() - QSize(2, 2)); }
+
 // The text is centred on its ink, not its line box: the Arabic display faces that stand in
 // for the designed ones have line boxes taller than the labels, and would be cut off.
 void FramedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setFont(captionFont());
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QString caption = text();
     const ShapedCaption& shapedCaption = shaped(caption, painter);

@@ -29,6 +29,9 @@ class PictureButton : public QPushButton {
     Q_OBJECT
 public:
     PictureButton(const QString& caption, QPixmap texture, QWidget* parent);
+    // The font the caption is drawn in: the button's own, smaller where the caption would not
+    // fit inside the bevel at that size.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +45,9 @@ class FramedLabel : public QLabel {
     Q_OBJECT
 public:
     FramedLabel(const QString& text, QWidget* parent);
+    // The font the text is drawn in: the label's own, smaller where the text would not fit
+    // inside the border at that size.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

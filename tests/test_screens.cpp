@@ -4,8 +4,8 @@
 #include "fixture.h"
 #include "handlers.h"
 #include "screen_builder.h"
-#include "widgets.h"
 #include "settings.h"
+#include "widgets.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -74,6 +74,13 @@ bool captionShowsWhole(const QWidget* widget, const QFont& font)
                                                                  : widget->size() - QSize(2, 2);
     return std::max(metrics.horizontalAdvance(caption), ink.width()) <= room.width()
         && ink.height() <= room.height();
+}
+
+QFont captionFont(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const PictureButton*>(widget))
+        return button->captionFont();
+    return qobject_cast<const FramedLabel*>(widget)->captionFont();
 }
 
 // The menu button that opens each screen, and that screen's Back button.
@@ -218,11 +225,11 @@ private slots:
                     continue;
                 const auto* widget = window->findChild<QWidget*>(qname(row.name));
                 const QString where = qname(screen.name) + u' ' + qname(row.name) + u' ' + shownText(widget);
-                QVERIFY2(captionShowsWhole(widget, widget->font()), qPrintable(where));
-                QFont larger = widget->font();
+                const QFont drawn = captionFont(widget);
+                QVERIFY2(captionShowsWhole(widget, drawn), qPrintable(where));
+                QFont larger = drawn;
                 larger.setPointSizeF(larger.pointSizeF() + 0.25);
-                QVERIFY2(
-                    widget->font().pointSizeF() == row.font.pointSize || !captionShowsWhole(widget, larger),
+                QVERIFY2(drawn.pointSizeF() == row.font.pointSize || !captionShowsWhole(widget, larger),
                     qPrintable(where));
             }
         }
