@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" &
 xvfb=$!
 app=
 cleanup() {
@@ -21,9 +21,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export DISPLAY=":$(head -n1 "$display_file")"
-unset QT_QPA_PLATFORM
+# On this server only, even from a Wayland desktop.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 # Titles are Arabic: without a UTF-8 locale the legacy window name the search reads is garbled.
-export LANG=C.UTF-8
+# LC_ALL, because it overrides LANG wherever it is set.
+export LC_ALL=C.UTF-8
 
 fail() {
     echo "FAIL: $*"
@@ -36,12 +39,20 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^فيلوناس$
     fail "the main menu was not mapped"
 echo "main menu mapped as window $window"
 
+# Keys go to the window that has the keyboard: wait until the menu has it.
+for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+done
 # Focus starts on the first shape button; Exit is the seventh in the focus order.
-sleep 0.3
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
 timeout 10 xdotool search --sync --onlyvisible --name '^خروج$' >/dev/null || fail "Exit asked nothing"
 xdotool key Escape
-sleep 0.5
+# The question gone, however long a loaded machine takes to close it.
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^خروج$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 kill -0 "$app" 2>/dev/null || fail "answering No ended the program"
 xdotool search --onlyvisible --name '^فيلوناس$' >/dev/null || fail "the main menu is gone after No"
 

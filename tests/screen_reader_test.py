@@ -74,6 +74,8 @@ def main(program):
         desktop = pyatspi.Registry.getDesktop(0)
 
         def our_application():
+            if app_process.poll() is not None:
+                raise Failure(f"the program ended with status {app_process.returncode} before it joined the bus")
             desktop.clear_cache()
             for app in desktop:
                 if app is not None and app.get_process_id() == app_process.pid:

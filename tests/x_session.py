@@ -107,8 +107,10 @@ class Session:
         read_end, write_end = os.pipe()
         self.started.append(
             subprocess.Popen(
+                # -noreset: the server would reset when its last client leaves, as a probe of the
+                # accessibility bus does, and refuse the program connecting meanwhile.
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten",
-                 "tcp"],
+                 "tcp", "-noreset"],
                 pass_fds=[write_end],
                 stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL,
@@ -119,8 +121,9 @@ class Session:
             display = _read_line(read_end, 20, "Xvfb")
         finally:
             os.close(read_end)
-        self.env = dict(os.environ, DISPLAY=f":{display}", XDG_RUNTIME_DIR=self.runtime_dir)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        # On this server only, even from a Wayland desktop.
+        self.env = dict(os.environ, DISPLAY=f":{display}", XDG_RUNTIME_DIR=self.runtime_dir, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
 
