@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The row types of the screen designs: every control of a screen as constant data,
 // turned into widgets by one builder (screen_builder.h).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The common look of every screen: fonts and their substitutes, the label colours,
 // and the decoded pictures, icons and pointers.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What differs between the desktops the program runs on, settled before and just after the
 // toolkit starts.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The services the screens' click handlers rely on: showing and unloading screens,
 // the boxes' texts, the modal question and warning, ending, and opening a link.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The few widget kinds whose look the toolkit does not give as designed.
 #pragma once
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Written by tools/artwork from catalogue.h: every picture compiled into the program,
 # relative to this directory.
 set(FILONAS_ASSET_FILES

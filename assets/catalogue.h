@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture the program shows, with its file kind and pixel size. The artwork
 // generator draws exactly these, the program loads them by name, and the asset test
 // checks the compiled-in files against this one table.

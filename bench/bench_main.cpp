@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every in-process benchmark, offscreen unless a platform is chosen, with the program's look.
 // Each figure is the median of a few repetitions unless the command line asks otherwise.
 #include "figures.h"

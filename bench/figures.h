@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The console report, plus the figures that have targets: each benchmark's median (or its
 // single run) and counters, printed after the runs against what they should be.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a typed number and writing a result's text, on what students type and on what
 // they sometimes paste.
 #include "figures.h"

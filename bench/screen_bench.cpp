@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's screens through their real widgets, offscreen: a measurement click, a move
 // from the main menu to a screen and back, the same move made of plain Qt widgets as its
 // floor, and resident memory over many round trips.

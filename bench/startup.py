@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of the real program against a bare Qt window as rich as its main menu.
 
 Starts a private Xvfb (and session bus), launches the two programs in turn, A B A B, and

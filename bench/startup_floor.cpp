@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt window as rich as the main menu (its size, a JPEG
 // background, eight captioned buttons and two labels) and nothing of ours.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole click on any texts: the first byte picks the formula, a length byte ahead of each
 // box but the last splits the rest into the boxes, taken both as UTF-8 and as UTF-16. Either a
 // finite result is written that reads back as the single the formula gives on the boxes'

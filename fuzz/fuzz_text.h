@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning a fuzzer's bytes into the texts a box could hold, and the checks both targets share.
 #pragma once
 

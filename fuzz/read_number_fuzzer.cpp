@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes, as UTF-8 and as UTF-16, read as a number: never past the end of the text, never
 // NaN, blanks and marks ahead of it change nothing, and its single's text reads back the same.
 #include "fuzz_text.h"

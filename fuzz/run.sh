@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets (once, with clang, without Qt) and runs each for a bounded time.
 # Usage: fuzz/run.sh [seconds per target, default 30]. Exits non-zero on any finding; the
 # input that broke a target is left as build-fuzz/findings/<target>-crash-*.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fifteen formulas, each written in the order the student's textbook states it: the
 // operations run left to right exactly as written, so every result is reproducible by hand.
 // π is 22 / 7 at each use, and squares and cubes go through std::pow, not repeated products.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arithmetic of the calculators: reading a typed number, a number's text, the
 // fifteen formulas and the one procedure that every measurement button runs.
 // Plain C++ on purpose: no toolkit type may appear here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A result's text: the shortest digits that read back as the same single-precision value
 // (std::to_chars finds them, checked against the way a box reads), laid out plainly when that
 // stays short.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a typed number. The text is scanned once, left to right; the number's digits are
 // copied into a small ASCII buffer in the form 0.DDDe±X so that std::from_chars does the
 // correctly rounded conversion, whatever digit set or separators the student used.

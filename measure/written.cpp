@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fifteen formulas as the student reads them: one table of terms, from which the formula
 // on each button and the worked calculation on each result are written, and which a small
 // evaluator walks so that a test can hold it to evaluate, bit for bit.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a configured build directory, as `cpack` in it would, and fails
 # on any error or warning that lintian finds in it; informational tags are shown, not failed.
 # Usage: packaging/lintian_test.sh <build-dir>

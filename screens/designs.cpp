@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight screens as designed: places and sizes in twips, focus order, fonts and colours.
 #include "design.h"
 #include "settings.h"

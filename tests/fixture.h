@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every widget suite shares: the offscreen platform unless a display is chosen,
 // the program's look, and a runtime whose modal boxes and outside calls are recorded
 // instead of waiting for a person.

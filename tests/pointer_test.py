@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The mouse pointer as the X server shows it over the main menu, at scale factors 1, 1.5
 and 2: it grows with the screen, and its hot spot, the pixel that does the clicking, is
 the arrow's tip, the top-left end of what the picture draws."""

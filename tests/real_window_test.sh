@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a real X server: it maps its main menu titled "فيلوناس", keeps
 # running when the exit question is answered No, and ends with status 0 on Yes,
 # all from the keyboard as a user without a mouse would.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's own Python, whose packages hold pyatspi.
 """The running program as a screen reader meets it over AT-SPI, from outside the process:
 the main menu is a frame whose buttons are found by their Arabic names, and pressing one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds on every screen, asked through the toolkit's accessibility
 // interfaces as the desktop's bridge asks them: a window with the screen's title, every box
 // and button named in Arabic, the drawings described, and buttons that can be pressed.

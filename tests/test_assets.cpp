@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture the screens load must be compiled in, of its designed file kind and
 // pixel size, with a twice-size version for high-DPI screens.
 #include "catalogue.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six calculators driven through their real widgets: type, click, read the result box.
 // Every expected value is worked out by hand from the formulas, with pi taken as 22/7.
 #include "design.h"

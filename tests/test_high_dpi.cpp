@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens on a denser display, run with QT_SCALE_FACTOR set: every picture brings a pixel
 // for each pixel of the screen and is shown without being resampled again, and the pointers
 // grow with the screen. Where the X11 server puts a pointer's hot spot is checked on a real

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens driven from the keyboard alone, keys sent to whatever has the focus: Space
 // presses the focused button, and Enter in a box or Esc anywhere does nothing at all.
 #include "design.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measurement arithmetic on its own: what a typed text reads as, how a result is written,
 // and every formula through the whole click procedure. Expected values are worked by hand.
 #include "measure.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A restless student on the real application: ten thousand random clicks, key presses, typed
 // and pasted texts of every kind, and the exit question answered at random. After each action
 // exactly one screen is open, no result box shows anything but a true number, and a screen

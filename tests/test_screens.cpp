@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens as a user meets them: built as designed, moving between them, focus,
 // the exit question and the contact link.
 #include "design.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private X server, and when asked a private session bus, for the tests that drive the
 real program from outside as a user's tools would. Every wait is bounded, and on leaving
 every process started here ends, down to those that the bus started on demand."""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Windows program from this source tree and packs it into build-windows/:
 #   filonas-<version>-windows-x86_64/             the program folder, runs from anywhere
 #   filonas-<version>-windows-x86_64.zip          that folder, zipped

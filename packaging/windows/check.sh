@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the Windows build under wine, on an X server and in a wine prefix of its own, both
 # made afresh for each run: the arithmetic's tests, the program folder used as a student would,
 # and the installer. Run packaging/windows/build.sh first.

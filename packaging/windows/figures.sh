@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints the Windows packages' sizes and the program's start-up under wine against a bare Qt
 # window built the same way, interleaved in one run. Run packaging/windows/build.sh first.
 #   packaging/windows/figures.sh [runs, default 15]

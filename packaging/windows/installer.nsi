@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer: installs the program folder for every user of the PC, adds a Start-menu
 ; entry named in Arabic and an entry in "Apps and features", and removes exactly what it put
 ; there again. /S installs and uninstalls silently.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, the same version as the Linux
 # build, once: the result is kept in a cache outside the work tree, keyed by the version, the
 # options and the compiler, so that every clone on this machine reuses it.
@@ -32,7 +37,9 @@ options=(
 )
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/filonas
-key=$( (printf '%s\n' "$qt_source_version" "${options[@]}"; cat "$toolchain"
+# What the build depends on: the version, the options, the toolchain's settings (its comments
+# aside) and the compiler.
+key=$( (printf '%s\n' "$qt_source_version" "${options[@]}"; grep -v -e '^\s*#' -e '^\s*$' "$toolchain"
         x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n1) | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_source_version-mingw64-$key
 

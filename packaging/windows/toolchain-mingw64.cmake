@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (the posix thread model, which
 # std::thread and Qt need); programs built for Windows run here under wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens' backgrounds. They show through the transparent labels, so each keeps the
 // labels' text colour readable where the labels stand: light text on the main menu, the
 // cuboid, rectangle and circle screens' dark grounds, dark text on the light ones.

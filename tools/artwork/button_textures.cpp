@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Textures drawn behind the buttons' black captions. A button shows only part of its
 // texture (from the top left or from the middle), so every part must look finished,
 // and all stay light: the darkest keeps black text at better than 7 : 1 contrast.

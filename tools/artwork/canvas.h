@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface every picture is painted on, and the small tools the pictures share:
 // a seeded random generator, value noise and colour arithmetic. Everything here is plain
 // arithmetic on doubles so that the same program gives the same bytes on every run.

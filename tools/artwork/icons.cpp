@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon and the two mouse pointers. Each is designed on a 32-unit grid and
 // drawn afresh at whatever size the canvas has; at 32 px an outline unit is one pixel,
 // which keeps the hard 1-bit mask of an icon file clean.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns a finished picture into the bytes of its file kind. Every setting that could
 // otherwise come from the machine (resolution, quality) is fixed here.
 #pragma once

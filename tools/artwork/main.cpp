@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the catalogue, at its own size and at twice that size, and a
 // contact sheet of them all. With --check it only reports what no longer matches: a picture
 // whose pixels moved beyond a small tolerance, or any other file that differs.
@@ -94,7 +98,14 @@ QImage sheetOf(const std::vector<Output>& outputs, const std::vector<QByteArray>
 QByteArray resourceList(const std::vector<Output>& outputs)
 {
     QByteArray text
-        = "# Written by tools/artwork from catalogue.h: every picture compiled into the program,\n"
+        // The tags are split so that licence tools do not read them as this file's own.
+        = "# SPDX-"
+          "FileCopyrightText: 2026 The Filonas developers\n"
+          "#\n"
+          "# SPDX-"
+          "License-Identifier: GPL-3.0-or-later\n"
+          "\n"
+          "# Written by tools/artwork from catalogue.h: every picture compiled into the program,\n"
           "# relative to this directory.\n"
           "set(FILONAS_ASSET_FILES\n";
     for (const Output& output : outputs)

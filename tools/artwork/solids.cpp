@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of the solids as a school book draws them: a grey solid on white, every
 // edge a black line and the edges at the back dashed. Lines sit on pixel centres so the
 // straight edges stay one crisp pixel wide at 1x and two at 2x.
