@@ -198,9 +198,12 @@ void describe(QWidget& widget, const QString& text)
     // which may hold nothing but Western digits and signs: those have no direction of their own.
     // Amiri, the book face of school texts, has Arabic, both sets of digits and the signs ×, ÷
     // and = of its own, so no glyph falls back to a face that does not match; it is set larger
-    // than the interface's 8.25 points, where digits and signs would be hard to tell apart.
+    // than the interface's 8.25 points, where digits and signs would be hard to tell apart. Black,
+    // whatever a style's theme says: wine's gives tooltips a light grey that a student can hardly
+    // read, and every style draws tooltips on a light ground.
     static const QString start
-        = QStringLiteral("<p dir=\"rtl\" style=\"font-family:'%1'; font-size:12pt; white-space:nowrap\">")
+        = QStringLiteral(
+            "<p dir=\"rtl\" style=\"font-family:'%1'; font-size:12pt; color:#000000; white-space:nowrap\">")
               .arg(QFontDatabase::hasFamily(QStringLiteral("Amiri")) ? QStringLiteral("Amiri")
                                                                      : QStringLiteral("DejaVu Sans"));
     widget.setToolTip(start + inLines(text) + QStringLiteral("</p>"));

@@ -19,6 +19,11 @@ triple=x86_64-w64-mingw32
 qt=$("$here/qt.sh" build)
 
 build=$out/cmake
+# A build configured with another Qt (another cache key) starts afresh.
+configured_qt=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+if [ -n "$configured_qt" ] && [ "${configured_qt#"$qt"/}" = "$configured_qt" ]; then
+    rm -rf "$build"
+fi
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
