@@ -29,6 +29,14 @@ QWidget* openScreen(const std::array<QPointer<ScreenWindow>, kScreenCount>& scre
     return nullptr;
 }
 
+// A loaded screen's control by its design name, or null.
+template <typename Widget> Widget* control(QWidget* screen, std::string_view name)
+{
+    return screen ? screen->findChild<Widget*>(
+               QLatin1StringView(name.data(), qsizetype(name.size())), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
 } // namespace
 
 Runtime::Runtime(ClickHandler onClick)
@@ -80,31 +88,19 @@ QWidget* Runtime::window(ScreenId id) const { return screens_[index(id)].data();
 
 QString Runtime::text(ScreenId id, std::string_view box) const
 {
-    const QWidget* screen = window(id);
-    const auto* edit = screen ? screen->findChild<QLineEdit*>(
-                           QLatin1StringView(box.data(), qsizetype(box.size())), Qt::FindDirectChildrenOnly)
-                              : nullptr;
+    const auto* edit = control<QLineEdit>(window(id), box);
     return edit ? edit->text() : QString();
 }
 
 void Runtime::setText(ScreenId id, std::string_view box, const QString& text)
 {
-    QWidget* screen = window(id);
-    auto* edit = screen ? screen->findChild<QLineEdit*>(
-                     QLatin1StringView(box.data(), qsizetype(box.size())), Qt::FindDirectChildrenOnly)
-                        : nullptr;
-    if (edit)
+    if (auto* edit = control<QLineEdit>(window(id), box))
         edit->setText(text);
 }
 
-void Runtime::describe(ScreenId id, std::string_view control, const QString& text)
+void Runtime::describe(ScreenId id, std::string_view name, const QString& text)
 {
-    QWidget* screen = window(id);
-    auto* widget = screen
-        ? screen->findChild<QWidget*>(
-            QLatin1StringView(control.data(), qsizetype(control.size())), Qt::FindDirectChildrenOnly)
-        : nullptr;
-    if (widget)
+    if (auto* widget = control<QWidget>(window(id), name))
         look::describe(*widget, text);
 }
 

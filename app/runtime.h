@@ -45,7 +45,7 @@ public:
     QString text(ScreenId id, std::string_view box) const;
     void setText(ScreenId id, std::string_view box, const QString& text);
     // Shows the text as the control's tooltip and gives it to screen readers as its description.
-    void describe(ScreenId id, std::string_view control, const QString& text);
+    void describe(ScreenId id, std::string_view name, const QString& text);
 
     // Modal for the whole program; Yes is the default answer.
     virtual bool askYesNo(const QString& message, const QString& title);
