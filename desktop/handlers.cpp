@@ -4,8 +4,8 @@
 
 #include "handlers.h"
 
+#include "messages.h"
 #include "runtime.h"
-#include "settings.h"
 
 #include <QUrl>
 #include <array>
@@ -25,7 +25,7 @@ void goTo(Runtime& runtime, ScreenId from, ScreenId to)
 
 void exitProgram(Runtime& runtime)
 {
-    if (runtime.askYesNo(QStringLiteral(u"هل تريد الخروج؟"), QStringLiteral(u"خروج")))
+    if (runtime.askYesNo(qtext(messages::kExitQuestion), qtext(messages::kExitTitle)))
         runtime.end();
     else
         runtime.show(ScreenId::Form1);
@@ -44,7 +44,7 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
     }
     const auto measurement = measure::take(formula, std::span(views.data(), size_t(count)));
     if (!measurement) {
-        runtime.warn(QStringLiteral(u"العدد كبير جدًا، ولا يمكن حساب الناتج."), QStringLiteral(u"خطأ"));
+        runtime.warn(qtext(messages::kTooLarge), qtext(messages::kWarningTitle));
         return;
     }
     runtime.setText(
@@ -55,12 +55,7 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
 
 } // namespace
 
-QUrl contactLink()
-{
-    const QString address = qtext(kContactAddress);
-    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
-        QUrl::StrictMode);
-}
+QUrl contactLink() { return QUrl(QString::fromStdString(mailtoLink()), QUrl::StrictMode); }
 
 void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button)
 {

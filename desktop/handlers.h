@@ -15,7 +15,7 @@ class Runtime;
 
 void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button);
 
-// "mailto:" and the contact address, percent-encoded where an address needs it.
+// The contact link as the desktop opens it.
 QUrl contactLink();
 
 } // namespace filonas

@@ -21,19 +21,16 @@ namespace filonas::look {
 
 namespace {
 
-// Families a design names that are not found on free desktops, and the Debian-packaged
-// faces that stand in for them (first one installed wins), which the Windows package ships.
-struct Substitute {
-    const char* family;
-    QStringList faces;
-};
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 
-const Substitute kSubstitutes[] = {
-    {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
-    {"MS Sans Serif", {"Noto Sans Arabic", "DejaVu Sans"}},
-    {"FS_Free", {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}},
-    {"Goudy Old Style", {"Goudy Bookletter 1911", "DejaVu Serif"}},
-};
+QStringList facesOf(const FaceSubstitute& substitute)
+{
+    QStringList faces;
+    for (const std::string_view face : substitute.faces)
+        if (!face.empty())
+            faces.append(qname(face));
+    return faces;
+}
 
 // Each designed family's faces as this desktop has them: the designed family itself first
 // where Windows has it, then its stand-ins.
@@ -45,12 +42,12 @@ QHash<QString, QStringList>& chosenFaces()
 
 QStringList faces(std::string_view family)
 {
-    const QString name = QString::fromLatin1(family.data(), qsizetype(family.size()));
+    const QString name = qname(family);
     if (const auto found = chosenFaces().constFind(name); found != chosenFaces().constEnd())
         return *found;
-    for (const auto& substitute : kSubstitutes)
+    for (const auto& substitute : kFaceSubstitutes)
         if (family == substitute.family)
-            return substitute.faces;
+            return facesOf(substitute);
     return {name};
 }
 
@@ -158,9 +155,10 @@ QString inLines(const QString& text)
 void applyToApplication(QApplication& app)
 {
     addShippedFonts();
-    for (const auto& substitute : kSubstitutes) {
-        const QString family = QString::fromLatin1(substitute.family);
-        QStringList chosen = substitute.faces;
+    for (const auto& substitute : kFaceSubstitutes) {
+        const QString family = qname(substitute.family);
+        const QStringList faces = facesOf(substitute);
+        QStringList chosen = faces;
 #ifdef Q_OS_WIN
         // Windows has some of the designed faces ("Comic Sans MS"): they come first there. On
         // free desktops, which do not carry them, asking would read the whole font database
@@ -169,7 +167,7 @@ void applyToApplication(QApplication& app)
             chosen.prepend(family);
 #endif
         chosenFaces().insert(family, chosen);
-        QFont::insertSubstitutions(family, substitute.faces);
+        QFont::insertSubstitutions(family, faces);
     }
     app.setLayoutDirection(Qt::RightToLeft);
     app.setFont(font(kInterfaceFont));
@@ -209,22 +207,7 @@ void describe(QWidget& widget, const QString& text)
     widget.setToolTip(start + inLines(text) + QStringLiteral("</p>"));
 }
 
-// The classic desktop's standard scheme, which the designs' system colour numbers refer to.
-QColor textColour(TextColour colour)
-{
-    switch (colour) {
-    case TextColour::Desktop:
-        return QColor(0x00, 0x80, 0x80);
-    case TextColour::InactiveBorder:
-        return QColor(0xc0, 0xc0, 0xc0);
-    case TextColour::Light3D:
-        return QColor(0xdf, 0xdf, 0xdf);
-    case TextColour::ToolTipText:
-    case TextColour::Default:
-        break;
-    }
-    return QColor(Qt::black);
-}
+QColor textColour(TextColour colour) { return QColor::fromRgb(rgb(colour)); }
 
 QPixmap picture(std::string_view file)
 {

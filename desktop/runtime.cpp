@@ -5,6 +5,7 @@
 #include "runtime.h"
 
 #include "look.h"
+#include "messages.h"
 #include "screen_builder.h"
 #include "widgets.h"
 
@@ -19,6 +20,8 @@ namespace filonas {
 namespace {
 
 int index(ScreenId id) { return static_cast<int>(id); }
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
 // The box a modal question hangs over: the open screen, if any.
 QWidget* openScreen(const std::array<QPointer<ScreenWindow>, kScreenCount>& screens)
@@ -108,8 +111,8 @@ bool Runtime::askYesNo(const QString& message, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, openScreen(screens_));
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* yes = box.addButton(QStringLiteral(u"نعم"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral(u"لا"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(qtext(messages::kYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(qtext(messages::kNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -120,7 +123,7 @@ void Runtime::warn(const QString& message, const QString& title)
 {
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, openScreen(screens_));
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QStringLiteral(u"حسنًا"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(qtext(messages::kAcknowledge), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

@@ -9,7 +9,9 @@
 #include "measure.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace filonas {
@@ -28,6 +30,23 @@ enum class TextColour : unsigned char {
     ToolTipText = 23,
 };
 
+// The classic desktop's standard scheme, which the colour numbers refer to, as 0xRRGGBB.
+constexpr std::uint32_t rgb(TextColour colour)
+{
+    switch (colour) {
+    case TextColour::Desktop:
+        return 0x008080;
+    case TextColour::InactiveBorder:
+        return 0xc0c0c0;
+    case TextColour::Light3D:
+        return 0xdfdfdf;
+    case TextColour::ToolTipText:
+    case TextColour::Default:
+        break;
+    }
+    return 0x000000;
+}
+
 struct FontSpec {
     std::string_view family; // as the design names it; look.cpp supplies substitutes
     double pointSize;
@@ -38,6 +57,19 @@ struct FontSpec {
 inline constexpr FontSpec kInterfaceFont{"MS Sans Serif", 8.25, false};
 // Every text box, inputs and results alike.
 inline constexpr FontSpec kBoxFont{"Comic Sans MS", 11.25, true};
+
+// Families a design names that free systems do not have, and the faces packaged by Debian that
+// stand in for them, the first one present winning.
+struct FaceSubstitute {
+    std::string_view family;
+    std::array<std::string_view, 3> faces; // unused places empty
+};
+inline constexpr std::array kFaceSubstitutes{
+    FaceSubstitute{"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
+    FaceSubstitute{"MS Sans Serif", {"Noto Sans Arabic", "DejaVu Sans"}},
+    FaceSubstitute{"FS_Free", {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}},
+    FaceSubstitute{"Goudy Old Style", {"Goudy Bookletter 1911", "DejaVu Serif"}},
+};
 
 enum class ActionKind : unsigned char { None, GoTo, Exit, OpenContact, Measure };
 
@@ -86,6 +118,9 @@ struct ScreenDesign {
 };
 
 const ScreenDesign& design(ScreenId id);
+
+// "mailto:" and the contact address, percent-encoded where an address needs it.
+std::string mailtoLink();
 
 constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
 
