@@ -79,6 +79,15 @@ inline constexpr std::array kAppIconPngs{
     Picture{"app_icon_256.png", Kind::Png, 256, 256},
 };
 
+// The icon on the web page's manifest, which phones put on their home screens: a maskable one
+// keeps its drawing within the circle a phone may cut it to, on a ground that fills the square.
+// The program itself does not carry these.
+inline constexpr std::array kWebIcons{
+    Picture{"app_icon_192.png", Kind::Png, 192, 192},
+    Picture{"app_icon_512.png", Kind::Png, 512, 512},
+    Picture{"app_icon_maskable_512.png", Kind::Png, 512, 512},
+};
+
 // The Windows executable's own icon, which the shell shows in its folders, menus and task bar:
 // the same drawing at every size the shell asks for, each with smooth transparency. It is
 // built into the executable, not into the program's resources.

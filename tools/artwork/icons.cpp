@@ -117,6 +117,30 @@ void paintAppIcon(Canvas& canvas)
     p->drawRect(QRectF(12.0, 29.0, 12.0, 4.0));
 }
 
+void paintMaskableAppIcon(Canvas& canvas)
+{
+    // The safe zone is the middle circle of four fifths of the side; the drawing fills a square
+    // inside it, with a little room to spare.
+    constexpr double kDrawing = 0.54;
+    auto p = canvas.painter();
+    QLinearGradient ground(0, 0, canvas.width(), canvas.height());
+    ground.setColorAt(0, QColor(112, 44, 150));
+    ground.setColorAt(1, QColor(196, 64, 150));
+    p->fillRect(QRectF(0, 0, canvas.width(), canvas.height()), ground);
+
+    const int side = static_cast<int>(canvas.width() * kDrawing);
+    const double at = (canvas.width() - side) / 2.0;
+    // The sleeve runs on to the edge, so that the hand comes into the picture from below.
+    const double unit = side / 32.0;
+    p->setPen(QPen(QColor(92, 52, 28), unit * 0.7));
+    p->setBrush(QColor(64, 170, 96));
+    p->drawRect(QRectF(at + 12.0 * unit, at + 30.0 * unit, 12.0 * unit, canvas.height()));
+
+    Canvas icon(side, side, canvas.scale(), true);
+    paintAppIcon(icon);
+    p->drawImage(QRectF(at, at, side, side), icon.image());
+}
+
 void paintArrowPointer(Canvas& canvas)
 {
     auto p = iconPainter(canvas);

@@ -10,6 +10,8 @@
 namespace artwork {
 
 void paintAppIcon(Canvas& canvas);
+// The same hand and cubes in the middle of a violet square, as a phone's home screen may mask it.
+void paintMaskableAppIcon(Canvas& canvas);
 void paintArrowPointer(Canvas& canvas);
 void paintGlobePointer(Canvas& canvas);
 

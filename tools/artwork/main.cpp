@@ -25,6 +25,7 @@ struct Output {
     assets::Kind kind;
     bool doubled; // the @2x drawing of a catalogue picture
     QImage image;
+    bool inProgram = true; // compiled into the program, not only the web page's
 };
 
 QString fileName(std::string_view file)
@@ -56,6 +57,8 @@ std::vector<Output> drawEverything()
     }
     for (const assets::Picture& picture : assets::kAppIconPngs)
         outputs.push_back({fileName(picture.file), picture.kind, false, draw(picture, 1)});
+    for (const assets::Picture& picture : assets::kWebIcons)
+        outputs.push_back({fileName(picture.file), picture.kind, false, draw(picture, 1), false});
     return outputs;
 }
 
@@ -109,7 +112,8 @@ QByteArray resourceList(const std::vector<Output>& outputs)
           "# relative to this directory.\n"
           "set(FILONAS_ASSET_FILES\n";
     for (const Output& output : outputs)
-        text += "    " + output.file.toUtf8() + "\n";
+        if (output.inProgram)
+            text += "    " + output.file.toUtf8() + "\n";
     text += ")\n";
     return text;
 }

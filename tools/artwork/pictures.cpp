@@ -49,6 +49,8 @@ constexpr std::array kArtworks{
 
 PaintFunction painterFor(std::string_view file)
 {
+    if (file.starts_with("app_icon_maskable"))
+        return paintMaskableAppIcon;
     if (file.starts_with("app_icon_"))
         return painterFor("app_icon.ico");
     for (const Artwork& artwork : kArtworks) {

@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Filonas developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Assembles the web page's static files: the page's own sources, the generated pictures in forms
+every browser shows, subsets of the Debian fonts as WOFF2, the manifest, and the service worker
+with the list of every file it keeps. The arithmetic module is built beside them by the caller.
+
+    build_site.py SITE_DIR
+"""
+
+import hashlib
+import io
+import json
+import re
+import shutil
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parent.parent
+PAGE = ROOT / "web" / "page"
+ASSETS = ROOT / "assets"
+
+PAGE_FILES = ["index.html", "style.css", "designs.js", "dialogs.js", "fit.js", "main.js", "measure.js",
+              "navigation.js", "offline.js", "screen.js", "tooltip.js"]
+ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
+
+FONT_FILES = {
+    "noto-sans-arabic": "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+    "comic-neue-bold": "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+    "dejavu-sans-bold": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "amiri-bold": "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf",
+    "amiri-regular": "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf",
+    "goudy-bookletter-1911": "/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf",
+}
+
+ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
+# Every digit and sign a box may hold or a result may be written with.
+NUMBERS = "0123456789.,+-e" + "".join(chr(c) for c in range(0x660, 0x66D)) + \
+    "".join(chr(c) for c in range(0x6F0, 0x6FA)) + "\u2212"
+ISOLATES = "\u2066\u2067\u2068\u2069\u200e\u200f\u061c"
+
+
+def designs():
+    """The values the exporter wrote, each `export const NAME = JSON;`."""
+    text = (PAGE / "designs.js").read_text(encoding="utf-8")
+    values = {}
+    for name, body in re.findall(r"^export const (\w+) = (.*?);$", text, re.S | re.M):
+        values[name] = json.loads(body)
+    return values
+
+
+def page_texts():
+    """The words the page itself shows: the end of the program and the like."""
+    html = (PAGE / "index.html").read_text(encoding="utf-8")
+    return "".join(re.findall(r">([^<>]+)<", html))
+
+
+def copy_pictures(site, data):
+    """Each picture the designs name, and its sharper twin: photographs as WebP of quality 90,
+    bitmaps as lossless WebP, pointers as PNG with their mask as transparency."""
+    folder = site / "pictures"
+    folder.mkdir()
+    for name in data["pictures"]:
+        stem, extension = name.rsplit(".", 1)
+        for suffix in ("", "@2x"):
+            source = next(ASSETS.glob(f"{stem}{suffix}.*"))
+            target = folder / f"{stem}{suffix}.{extension}"
+            with Image.open(source) as image:
+                if source.suffix == ".ico":
+                    image.size = max(image.info["sizes"])
+                    image.convert("RGBA").save(target, optimize=True)
+                elif source.suffix == ".jpg":
+                    image.convert("RGB").save(target, quality=90, method=6)
+                else:
+                    image.convert("RGB").save(target, lossless=True, method=6)
+    for name in ICONS:
+        shutil.copyfile(ASSETS / name, folder / name)
+
+
+def make_font(site, name, text):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    # Screens draw hinting away at these sizes; its instructions would be most of a subset.
+    options.hinting = False
+    options.desubroutinize = True
+    font = subset.load_font(FONT_FILES[name], options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(set(text))))
+    subsetter.subset(font)
+    subset.save_font(font, str(site / "fonts" / f"{name}.woff2"), options)
+
+
+def make_fonts(site, data):
+    (site / "fonts").mkdir()
+    families = {}
+    for screen in data["screens"]:
+        for row in screen["controls"]:
+            if "font" in row:
+                families.setdefault(row["font"]["family"], []).append(row.get("text", ""))
+    every_caption = "".join(row.get("text", "") + row.get("toolTip", "")
+                            for screen in data["screens"] for row in screen["controls"])
+    interface = "".join(families["MS Sans Serif"]) + "".join(s["title"] for s in data["screens"]) + \
+        "".join(data["messages"].values()) + page_texts() + NUMBERS + ISOLATES
+    make_font(site, "noto-sans-arabic", interface)
+    make_font(site, "comic-neue-bold", ASCII)
+    make_font(site, "dejavu-sans-bold", NUMBERS + "?!")
+    make_font(site, "amiri-bold", "".join(families["FS_Free"]) + " ")
+    # The formulas and worked calculations: the labels' and buttons' words, numbers and signs.
+    make_font(site, "amiri-regular", every_caption + NUMBERS + ISOLATES + " ()×÷=أس")
+    make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
+
+
+def make_manifest(site, data):
+    html = (PAGE / "index.html").read_text(encoding="utf-8")
+    description = re.search(r'<meta name="description" content="([^"]*)"', html).group(1)
+    name = data["screens"][0]["title"]
+    manifest = {
+        "name": name,
+        "short_name": name,
+        "description": description,
+        "lang": "ar",
+        "dir": "rtl",
+        "start_url": "./",
+        "scope": "./",
+        "id": "./",
+        "display": "standalone",
+        "background_color": "#d9d6e3",
+        "theme_color": "#5a5670",
+        "categories": ["education"],
+        "icons": [
+            {"src": "pictures/app_icon_192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
+            {"src": "pictures/app_icon_512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
+            {"src": "pictures/app_icon_maskable_512.png", "sizes": "512x512", "type": "image/png",
+             "purpose": "maskable"},
+        ],
+    }
+    (site / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
+                                               encoding="utf-8")
+
+
+def make_service_worker(site):
+    files = sorted(str(path.relative_to(site)) for path in site.rglob("*") if path.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode())
+        digest.update((site / name).read_bytes())
+    # The sharper pictures and the large icons are fetched only by the screens that show them.
+    kept = ["./"] + [name for name in files
+                     if name != "index.html" and "@2x" not in name and "_512" not in name]
+    worker = (PAGE / "sw.js").read_text(encoding="utf-8")
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(kept, indent=4).replace("\n", "\n"))
+    (site / "sw.js").write_text(worker, encoding="utf-8")
+
+
+def main():
+    site = Path(sys.argv[1])
+    site.mkdir(parents=True, exist_ok=True)
+    data = designs()
+    for name in PAGE_FILES:
+        shutil.copyfile(PAGE / name, site / name)
+    copy_pictures(site, data)
+    make_fonts(site, data)
+    make_manifest(site, data)
+    (site / "robots.txt").write_text("User-agent: *\nAllow: /\n", encoding="utf-8")
+    make_service_worker(site)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The exit question and the warning: modal dialogs of the page, answered by their buttons or keys.
+
+import { messages } from './designs.js';
+
+const kSvg = 'http://www.w3.org/2000/svg';
+
+function svg(name, attributes) {
+    const element = document.createElementNS(kSvg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+}
+
+// A blue disc with a question mark, or an amber triangle with an exclamation mark.
+function icon(kind) {
+    const picture = svg('svg', { viewBox: '0 0 32 32', 'aria-hidden': 'true', focusable: 'false' });
+    const mark = svg('text', {
+        x: '16',
+        'text-anchor': 'middle',
+        'font-family': 'DejaVu Sans, sans-serif',
+        'font-weight': '700',
+    });
+    if (kind === 'question') {
+        picture.append(svg('circle', { cx: '16', cy: '16', r: '15', fill: '#2f6fb3', stroke: '#1d4f86' }));
+        mark.setAttribute('y', '23');
+        mark.setAttribute('font-size', '20');
+        mark.setAttribute('fill', '#fff');
+        mark.textContent = '?';
+    } else {
+        picture.append(
+            svg('path', { d: 'M16 2 L31 29 H1 Z', fill: '#f2c12e', stroke: '#8a6d10', 'stroke-linejoin': 'round' }),
+        );
+        mark.setAttribute('y', '26');
+        mark.setAttribute('font-size', '18');
+        mark.setAttribute('fill', '#000');
+        mark.textContent = '!';
+    }
+    picture.append(mark);
+    return picture;
+}
+
+let lastId = 0;
+
+// Shows a modal dialog and settles with the value of the button pressed, or with onEscape's.
+function ask(kind, message, title, answers, onEscape) {
+    return new Promise((resolve) => {
+        const id = `dialog-${++lastId}`;
+        const dialog = document.createElement('dialog');
+        dialog.setAttribute('aria-labelledby', `${id}-title`);
+        dialog.setAttribute('aria-describedby', `${id}-message`);
+        if (kind === 'warning') dialog.setAttribute('role', 'alertdialog');
+
+        const heading = document.createElement('h2');
+        heading.id = `${id}-title`;
+        heading.textContent = title;
+        const body = document.createElement('div');
+        body.className = 'body';
+        const text = document.createElement('p');
+        text.id = `${id}-message`;
+        text.textContent = message;
+        body.append(icon(kind), text);
+        const row = document.createElement('div');
+        row.className = 'answers';
+        dialog.append(heading, body, row);
+
+        const returnTo = document.activeElement;
+        let settled = false;
+        const settle = (value) => {
+            if (settled) return;
+            settled = true;
+            dialog.close();
+            dialog.remove();
+            if (returnTo instanceof HTMLElement && returnTo.isConnected) returnTo.focus();
+            resolve(value);
+        };
+        for (const [caption, value] of answers) {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = caption;
+            button.addEventListener('click', () => settle(value));
+            row.append(button);
+        }
+        // Esc gives the answer that changes nothing.
+        dialog.addEventListener('cancel', (event) => {
+            event.preventDefault();
+            settle(onEscape);
+        });
+        document.body.append(dialog);
+        dialog.showModal();
+        // The first answer is the default one, and has the keyboard.
+        row.firstElementChild.focus();
+    });
+}
+
+export function askYesNo(message, title) {
+    return ask(
+        'question',
+        message,
+        title,
+        [
+            [messages.yes, true],
+            [messages.no, false],
+        ],
+        false,
+    );
+}
+
+export function warn(message, title) {
+    return ask('warning', message, title, [[messages.acknowledge, undefined]], undefined);
+}

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: one screen at a time, built afresh from its design whenever it is shown, as the
+// desktop program does; what each button does; and the screen's scale on small viewports.
+
+import { inputBoxes, messages, screens } from './designs.js';
+import { askYesNo, warn } from './dialogs.js';
+import { fitCaptions } from './fit.js';
+import { loadMeasure } from './measure.js';
+import { Navigation } from './navigation.js';
+import { keepForOffline } from './offline.js';
+import { buildScreen } from './screen.js';
+import { describe, hideTooltip } from './tooltip.js';
+
+const stage = document.getElementById('stage');
+const announcer = document.getElementById('announcer');
+const byName = new Map(screens.map((screen) => [screen.name, screen]));
+const measure = loadMeasure('measure.wasm');
+let open = null; // { screen, window, controls }
+
+// The designed size on a desktop; on a phone or a viewport narrower than the screen, the width of
+// the viewport, or as much of it as lets the whole screen show at once.
+const kStagePadding = [8, 16];
+const kFrame = 2;
+const kTitle = 22;
+function scaleFor(screen) {
+    const root = document.documentElement;
+    const width = (root.clientWidth - 2 * kStagePadding[0] - kFrame) / screen.width;
+    const height = (window.innerHeight - 2 * kStagePadding[1] - kFrame) / (screen.height + kTitle);
+    if (!matchMedia('(pointer: coarse)').matches && width >= 1) return 1;
+    return Math.max(Math.min(width, height), Math.min(width, 1));
+}
+
+function rescale() {
+    if (open) document.documentElement.style.setProperty('--s', scaleFor(open.screen).toFixed(4));
+}
+window.addEventListener('resize', rescale);
+
+// Says a text to screen readers without moving the focus; said again when it repeats.
+function announce(text) {
+    announcer.textContent = '';
+    setTimeout(() => {
+        announcer.textContent = text;
+    }, 50);
+}
+
+function inputNames(screen, count) {
+    return inputBoxes
+        .slice(0, count)
+        .map((box) => screen.controls.find((row) => row.kind === 'label' && row.names === box)?.text ?? '');
+}
+
+// Each measurement button's formula, in the words of its screen's labels.
+async function describeFormulas(shown) {
+    const arithmetic = await measure;
+    if (open !== shown) return;
+    for (const row of shown.screen.controls) {
+        if (row.action?.kind !== 'measure') continue;
+        const { formula } = row.action;
+        const names = inputNames(shown.screen, arithmetic.inputCount(formula));
+        describe(shown.controls.get(row.name), arithmetic.formulaText(formula, row.text, names));
+    }
+}
+
+async function measureInto(shown, row) {
+    const arithmetic = await measure;
+    if (open !== shown) return;
+    const { formula } = row.action;
+    const texts = inputBoxes.slice(0, arithmetic.inputCount(formula)).map((box) => shown.controls.get(box).value);
+    const answer = arithmetic.calculate(formula, texts);
+    if (!answer) {
+        await warn(messages.tooLarge, messages.warningTitle);
+        return;
+    }
+    const result = shown.controls.get(shown.screen.resultBox);
+    result.value = answer.result;
+    // How the result came, with the numbers that were used, for the student to copy down.
+    describe(result, answer.worked);
+    announce(answer.worked);
+}
+
+async function exit() {
+    if (!(await askYesNo(messages.exitQuestion, messages.exitTitle))) return;
+    end();
+}
+
+// نعم: every screen closes. An installed app's window goes where the browser lets it; a tab
+// says that the program has ended, and offers to start it again.
+function end() {
+    hideTooltip();
+    open = null;
+    navigation.leave();
+    if (matchMedia('(display-mode: standalone)').matches) window.close();
+    const ended = document.getElementById('ended').content.firstElementChild.cloneNode(true);
+    stage.replaceChildren(ended);
+    document.title = ended.querySelector('h1').textContent;
+    ended.querySelector('button').addEventListener('click', () => navigation.display(screens[0]));
+    ended.querySelector('button').focus();
+}
+
+function onAction(shown, row) {
+    if (open !== shown) return; // a click still queued for a screen that has gone
+    switch (row.action.kind) {
+        case 'goTo': {
+            const target = byName.get(row.action.target);
+            if (target === navigation.menu) navigation.toMenu();
+            else navigation.open(target);
+            break;
+        }
+        case 'exit':
+            exit();
+            break;
+        case 'measure':
+            measureInto(shown, row);
+            break;
+        default:
+            // The contact link opens the mail program itself; the About screen stays as it is.
+            break;
+    }
+}
+
+function show(screen) {
+    hideTooltip();
+    const shown = { screen };
+    const built = buildScreen(screen, (row) => onAction(shown, row));
+    Object.assign(shown, built);
+    open = shown;
+    rescale();
+    stage.replaceChildren(built.window);
+    document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
+    // The first control in the focus order has the keyboard, as when a window opens.
+    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+    built.controls.get(first.name).focus({ preventScroll: true });
+    fitCaptions(built.window);
+    if (screen.resultBox) describeFormulas(shown);
+}
+
+const navigation = new Navigation(screens, show);
+navigation.start();
+keepForOffline();

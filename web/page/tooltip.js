@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A control's description: a tooltip while the pointer rests on it or a finger holds it, and what
+// a screen reader says of the control beyond its name.
+
+const kHoverDelay = 700; // milliseconds, as the desktop waits
+const kHoldDelay = 500;
+const kShownAfterHold = 4000;
+
+const notes = new WeakMap(); // control -> the hidden element that carries its description
+let tip = null;
+let shownFor = null;
+let timer = 0;
+let lastId = 0;
+
+function tooltip() {
+    if (!tip) {
+        tip = document.createElement('div');
+        tip.className = 'tooltip';
+        tip.dir = 'rtl';
+        // Screen readers have the description already, through the control itself.
+        tip.setAttribute('aria-hidden', 'true');
+        tip.hidden = true;
+        document.body.append(tip);
+    }
+    return tip;
+}
+
+export function hideTooltip() {
+    clearTimeout(timer);
+    if (tip) tip.hidden = true;
+    shownFor = null;
+}
+
+// Below the point, or above it where the viewport ends, and never past its sides.
+function showAt(control, x, y, below) {
+    const box = tooltip();
+    box.textContent = notes.get(control).textContent;
+    box.hidden = false;
+    shownFor = control;
+    const margin = 8;
+    const { width, height } = box.getBoundingClientRect();
+    const right = document.documentElement.clientWidth - margin;
+    const bottom = document.documentElement.clientHeight - margin;
+    const left = Math.max(margin, Math.min(x - width / 2, right - width));
+    const top = below + height <= bottom ? below : Math.max(margin, y - height - margin);
+    box.style.left = `${left}px`;
+    box.style.top = `${top}px`;
+}
+
+function showUnder(control) {
+    const rect = control.getBoundingClientRect();
+    showAt(control, rect.left + rect.width / 2, rect.top, rect.bottom + 4);
+}
+
+function follow(control) {
+    let suppressClick = false;
+    control.addEventListener('pointerenter', (event) => {
+        if (event.pointerType !== 'mouse') return;
+        clearTimeout(timer);
+        const { clientX: x, clientY: y } = event;
+        timer = setTimeout(() => showAt(control, x, y, y + 20), kHoverDelay);
+    });
+    control.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse') hideTooltip();
+    });
+    control.addEventListener('pointerdown', (event) => {
+        hideTooltip();
+        suppressClick = false;
+        if (event.pointerType === 'mouse') return;
+        timer = setTimeout(() => {
+            showUnder(control);
+            suppressClick = control.localName !== 'input';
+        }, kHoldDelay);
+    });
+    const release = () => {
+        clearTimeout(timer);
+        if (shownFor === control) timer = setTimeout(hideTooltip, kShownAfterHold);
+    };
+    control.addEventListener('pointerup', release);
+    control.addEventListener('pointercancel', () => {
+        release();
+        suppressClick = false;
+    });
+    // A hold that showed the formula is not also a press of the button.
+    control.addEventListener(
+        'click',
+        (event) => {
+            if (!suppressClick) return;
+            suppressClick = false;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+        },
+        { capture: true },
+    );
+    if (control.localName !== 'input') control.addEventListener('contextmenu', (event) => event.preventDefault());
+    control.addEventListener('keydown', hideTooltip);
+}
+
+// Gives the control its description, or a new one; the control must be in the document.
+export function describe(control, text) {
+    let note = notes.get(control);
+    if (!note) {
+        note = document.createElement('span');
+        note.id = `description-${++lastId}`;
+        note.hidden = true;
+        control.after(note);
+        control.setAttribute('aria-describedby', note.id);
+        notes.set(control, note);
+        follow(control);
+    }
+    note.textContent = text;
+    if (shownFor === control) tooltip().textContent = text;
+}

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Serves the built site on 127.0.0.1 as a plain static host would, compressed where the browser
+// asks for it. For trying the page here and for the tests; any static host serves it as well.
+//   node web/serve.mjs [SITE_DIR] [PORT]
+
+import { createReadStream } from 'node:fs';
+import { readFile, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.woff2': 'font/woff2',
+    '.webp': 'image/webp',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json; charset=utf-8',
+    '.txt': 'text/plain; charset=utf-8',
+};
+const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
+
+async function answer(root, request, response) {
+    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    let file = resolve(join(root, path));
+    if (file !== root && !file.startsWith(root + sep)) {
+        response.writeHead(403).end();
+        return;
+    }
+    try {
+        if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
+        await stat(file);
+    } catch {
+        response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
+        return;
+    }
+    const extension = extname(file);
+    const headers = {
+        'Content-Type': kTypes[extension] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        'X-Content-Type-Options': 'nosniff',
+        'Referrer-Policy': 'no-referrer',
+    };
+    const accepted = request.headers['accept-encoding'] ?? '';
+    if (kCompressible.has(extension) && /\b(br|gzip)\b/.test(accepted)) {
+        const content = await readFile(file);
+        const brotli = /\bbr\b/.test(accepted);
+        const body = brotli
+            ? brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+            : gzipSync(content, { level: 9 });
+        response.writeHead(200, { ...headers, 'Content-Encoding': brotli ? 'br' : 'gzip', Vary: 'Accept-Encoding' });
+        response.end(request.method === 'HEAD' ? undefined : body);
+        return;
+    }
+    response.writeHead(200, headers);
+    if (request.method === 'HEAD') response.end();
+    else createReadStream(file).pipe(response);
+}
+
+// Resolves once the server listens; port 0 takes any free one.
+export function serve(siteDir, port = 0) {
+    const root = resolve(siteDir);
+    const server = createServer((request, response) => {
+        answer(root, request, response).catch(() => response.writeHead(500).end());
+    });
+    return new Promise((done, fail) => {
+        server.once('error', fail);
+        server.listen(port, '127.0.0.1', () => done(server));
+    });
+}
+
+export function addressOf(server) {
+    return `http://127.0.0.1:${server.address().port}/`;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+    const site = process.argv[2] ?? join(fileURLToPath(new URL('.', import.meta.url)), '..', 'build-web', 'site');
+    const wanted = Number(process.argv[3] ?? 8000);
+    const server = await serve(site, wanted).catch(() => serve(site, 0));
+    console.log(`Serving ${resolve(site)} at ${addressOf(server)} (Ctrl+C stops it)`);
+}
