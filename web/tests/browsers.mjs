@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real browsers of this machine, driven as a student would use them: controls found by their
+// role and accessible name, as a screen reader finds them, and pressed with the mouse, the keys or
+// a finger. Nothing here downloads a browser.
+
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import puppeteer from 'puppeteer-core';
+
+const require = createRequire(import.meta.url);
+const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// The closed network of a test machine: nothing may try to reach anything but the page.
+const kChromiumFlags = [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-features=Translate,MediaRouter,OptimizationHints',
+];
+
+export const kBrowsers = {
+    chromium: () =>
+        puppeteer.launch({
+            browser: 'chrome',
+            executablePath: process.env.FILONAS_CHROMIUM ?? '/usr/bin/chromium',
+            headless: true,
+            args: kChromiumFlags,
+        }),
+    // As a phone: Firefox takes a touch screen and a dense display from its settings, where
+    // Chromium takes them from the page's emulated viewport.
+    firefox: ({ phone = false } = {}) =>
+        puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.FILONAS_FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: true,
+            extraPrefsFirefox: {
+                'network.captive-portal-service.enabled': false,
+                'network.connectivity-service.enabled': false,
+                'browser.safebrowsing.update.enabled': false,
+                'app.update.enabled': false,
+                'dom.serviceWorkers.enabled': true,
+                'dom.serviceWorkers.testing.enabled': true,
+                ...(phone
+                    ? {
+                          'ui.primaryPointerCapabilities': 1,
+                          'ui.allPointerCapabilities': 1,
+                          'dom.w3c_touch_events.enabled': 1,
+                          'layout.css.devPixelsPerPx': '2',
+                      }
+                    : {}),
+            },
+        }),
+};
+
+export function chosenBrowsers() {
+    return (process.env.FILONAS_BROWSERS ?? 'chromium,firefox').split(',').filter(Boolean);
+}
+
+// A page that has axe-core, whose reading of roles and names is the one screen readers follow.
+export async function withAxe(page) {
+    const present = await page.evaluate(() => typeof window.axe === 'object');
+    if (!present) await page.evaluate(axeSource);
+}
+
+// The control with this role and accessible name; fails when there is none, or more than one.
+export async function control(page, role, name, { timeout = 5000 } = {}) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+        await withAxe(page);
+        const found = await page.evaluateHandle(
+            (role, name) => {
+                axe.setup(document);
+                try {
+                    const matches = [...document.querySelectorAll('body *')].filter(
+                        (element) =>
+                            axe.commons.dom.isVisibleToScreenReaders(element) &&
+                            axe.commons.aria.getRole(element) === role &&
+                            axe.commons.text.accessibleText(element).trim() === name,
+                    );
+                    return matches.length === 1 ? matches[0] : matches.length;
+                } finally {
+                    axe.teardown();
+                }
+            },
+            role,
+            name,
+        );
+        const element = found.asElement();
+        if (element) return element;
+        const count = await found.jsonValue();
+        if (count > 1) throw new Error(`${count} controls are the ${role} "${name}"`);
+        if (Date.now() > deadline) throw new Error(`no ${role} "${name}" appeared`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+export async function absent(page, role, name) {
+    try {
+        await control(page, role, name, { timeout: 0 });
+    } catch (error) {
+        if (/no .* appeared/.test(error.message)) return true;
+        throw error;
+    }
+    return false;
+}
+
+// What a screen reader says of the control beyond its name: from the browser's own accessibility
+// tree where the protocol reaches it (Chromium), else from what the control refers to.
+export async function description(page, element) {
+    try {
+        const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+        if (node) return node.description ?? '';
+    } catch (error) {
+        if (!/CDP/.test(error.message)) throw error;
+    }
+    return element.evaluate((node) =>
+        (node.getAttribute('aria-describedby') ?? '')
+            .split(/\s+/)
+            .filter(Boolean)
+            .map((id) => document.getElementById(id)?.textContent ?? '')
+            .join(' '),
+    );
+}
+
+// Every rule of axe-core, WCAG and best practice, on the page as it stands.
+export async function accessibilityViolations(page) {
+    await withAxe(page);
+    return page.evaluate(async () => {
+        const results = await axe.run(document, { resultTypes: ['violations'] });
+        return results.violations.map(
+            (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+        );
+    });
+}

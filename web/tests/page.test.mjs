@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in Debian's Chromium and Firefox, used as a student uses it.
+//   FILONAS_SITE=build-web/site node --test web/tests/
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { addressOf, serve } from '../serve.mjs';
+import { screens } from '../page/designs.js';
+import { absent, accessibilityViolations, chosenBrowsers, control, description, kBrowsers } from './browsers.mjs';
+
+const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
+const kFormulaOfVolume = 'الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع';
+
+async function value(element) {
+    return element.evaluate((node) => node.value);
+}
+
+// Where the page is now, also after the page itself moved through its history.
+async function here(page) {
+    return page.evaluate(() => location.href);
+}
+
+async function focusedName(page) {
+    await page.evaluate(() => 0);
+    return page.evaluate(() => {
+        const element = document.activeElement;
+        return element.labels?.[0]?.textContent ?? element.textContent;
+    });
+}
+
+for (const browserName of chosenBrowsers()) {
+    describe(browserName, () => {
+        let server;
+        let browser;
+        let address;
+
+        before(async () => {
+            server = await serve(site);
+            address = addressOf(server);
+            browser = await kBrowsers[browserName]();
+        });
+        after(async () => {
+            await browser?.close();
+            server?.close();
+        });
+
+        // Each case in a fresh profile of its own: no worker, cache or history from another.
+        async function freshPage(viewport = { width: 800, height: 600 }, from = browser) {
+            const context = await from.createBrowserContext();
+            const page = await context.newPage();
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error.message));
+            page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+            await page.setViewport(viewport);
+            page.errors = errors;
+            page.closeAll = () => context.close();
+            return page;
+        }
+
+        async function open(page, hash = '') {
+            await page.goto(address + hash, { waitUntil: 'load' });
+        }
+
+        async function cylinder(page, radius, height) {
+            await (await control(page, 'textbox', 'نصف قطر القاعدة')).type(radius);
+            await (await control(page, 'textbox', 'الإرتفاع')).type(height);
+        }
+
+        test('the cylinder of radius 7 and height 2 holds 308, and says how', async () => {
+            const page = await freshPage();
+            await open(page);
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            await cylinder(page, '7', '2');
+            const volume = await control(page, 'button', 'الحجم');
+            assert.equal(await description(page, volume), kFormulaOfVolume);
+            await volume.click();
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value !== '', {}, result);
+            assert.equal(await value(result), '308');
+            assert.equal(await description(page, result), '22 ÷ 7 × 7 × 7 × 2 = 308');
+            // The result box is an ordinary box: it can be typed into like any other.
+            await result.click({ count: 3 });
+            await result.type('12');
+            assert.equal(await value(result), '12');
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('numbers typed in Arabic-Indic digits answer in them', async () => {
+            const page = await freshPage();
+            await open(page, '#circle');
+            await (await control(page, 'textbox', 'طول نصف القطر')).type('٧');
+            await (await control(page, 'button', 'المساحة')).click();
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value !== '', {}, result);
+            assert.equal(await value(result), '١٥٤');
+            await (await control(page, 'textbox', 'طول نصف القطر')).click({ count: 3 });
+            await page.keyboard.type('٠٫٥');
+            await (await control(page, 'button', 'المحيط')).click();
+            await page.waitForFunction((box) => box.value === '٣٫١٤٢٨٥٧١', {}, result);
+            await page.closeAll();
+        });
+
+        test('a number too large is refused with a warning, and the result stays', async () => {
+            const page = await freshPage();
+            await open(page, '#cylinder');
+            await cylinder(page, '7', '2');
+            const volume = await control(page, 'button', 'الحجم');
+            await volume.click();
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value === '308', {}, result);
+
+            const radius = await control(page, 'textbox', 'نصف قطر القاعدة');
+            await radius.click({ count: 3 });
+            await radius.type('1e39');
+            await volume.click();
+            const warning = await control(page, 'alertdialog', 'خطأ');
+            assert.match(await warning.evaluate((node) => node.textContent), /العدد كبير جدًا، ولا يمكن حساب الناتج\./);
+            assert.equal(await value(result), '308');
+            // Answered from the keyboard; the focus goes back where it was.
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            assert.equal(await focusedName(page), 'الحجم');
+            assert.equal(await value(radius), '1e39');
+            assert.equal(await value(result), '308');
+            await page.closeAll();
+        });
+
+        test('Back and the browser\'s Back leave for the menu, and a screen opens with empty boxes', async () => {
+            const page = await freshPage();
+            await open(page);
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            assert.match(await here(page), /#cylinder$/);
+            await cylinder(page, '7', '2');
+            await (await control(page, 'button', 'رجوع')).click();
+            await control(page, 'button', 'الأسطوانة');
+            assert.ok(!(await here(page)).includes('#'));
+
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            assert.equal(await value(await control(page, 'textbox', 'نصف قطر القاعدة')), '');
+            await cylinder(page, '5', '5');
+            // The browser's Back and Forward, as its buttons and Alt+arrow keys go through history.
+            await page.evaluate(() => history.back());
+            await control(page, 'button', 'المكعب');
+            assert.ok(await absent(page, 'textbox', 'نصف قطر القاعدة'));
+            await page.evaluate(() => history.forward());
+            assert.equal(await value(await control(page, 'textbox', 'نصف قطر القاعدة')), '');
+
+            // Each screen has its own address; one the page does not know shows the menu.
+            await open(page, '#square');
+            await control(page, 'textbox', 'طول أحد الأضلاع');
+            await open(page, '#nowhere');
+            await control(page, 'button', 'المربع');
+            assert.ok(!(await here(page)).includes('#'));
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('Exit asks first: لا keeps the menu, نعم ends the program and it can start again', async () => {
+            const page = await freshPage();
+            await open(page);
+            await (await control(page, 'button', 'خروج')).click();
+            const question = await control(page, 'dialog', 'خروج');
+            assert.match(await question.evaluate((node) => node.textContent), /هل تريد الخروج؟/);
+            // نعم is the default answer: it has the keyboard.
+            assert.equal(await focusedName(page), 'نعم');
+            await (await control(page, 'button', 'لا')).click();
+            await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            assert.equal(await focusedName(page), 'خروج');
+
+            await page.keyboard.press('Enter');
+            await control(page, 'dialog', 'خروج');
+            await page.keyboard.press('Escape');
+            await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            await control(page, 'button', 'خروج');
+
+            await page.keyboard.press('Enter');
+            await (await control(page, 'button', 'نعم')).click();
+            await control(page, 'heading', 'انتهى البرنامج.');
+            assert.ok(await absent(page, 'button', 'خروج'));
+            await (await control(page, 'button', 'ابدأ من جديد')).click();
+            await control(page, 'button', 'خروج');
+            await page.closeAll();
+        });
+
+        test('the keyboard goes through every screen in its designed order', async () => {
+            const page = await freshPage();
+            for (const screen of screens) {
+                await open(page, `#${screen.address}`);
+                const expected = screen.controls
+                    .filter((row) => row.focus > 0)
+                    .sort((a, b) => a.focus - b.focus)
+                    .map((row) => row.text ?? screen.controls.find((label) => label.names === row.name).text);
+                await control(page, 'heading', screen.title);
+                const visited = [await focusedName(page)];
+                for (let i = 1; i < expected.length; ++i) {
+                    await page.keyboard.press('Tab');
+                    visited.push(await focusedName(page));
+                }
+                assert.deepEqual(visited, expected, screen.name);
+            }
+            await page.closeAll();
+        });
+
+        test('the About screen names the author and links to the contact address', async () => {
+            const page = await freshPage();
+            await open(page, '#about');
+            const contact = screens.find((screen) => screen.address === 'about').controls.find((row) => row.action?.kind === 'contact');
+            const link = await control(page, 'link', contact.text);
+            assert.equal(await link.evaluate((node) => node.href), `mailto:${contact.text}`);
+            await page.closeAll();
+        });
+
+        test('on a phone the screen fills the width, and a finger works it', async () => {
+            const phone = browserName === 'firefox' ? await kBrowsers.firefox({ phone: true }) : browser;
+            const page = await freshPage(
+                { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+                phone,
+            );
+            await open(page);
+            await (await control(page, 'button', 'الأسطوانة')).tap();
+            const radius = await control(page, 'textbox', 'نصف قطر القاعدة');
+            assert.equal(await radius.evaluate((node) => node.inputMode), 'decimal');
+            const layout = await page.evaluate(() => ({
+                scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+                width: document.querySelector('.window').getBoundingClientRect().width,
+                viewport: document.documentElement.clientWidth,
+                boxFont: parseFloat(getComputedStyle(document.querySelector('input')).fontSize),
+            }));
+            assert.ok(!layout.scrolls, 'no sideways scrolling');
+            assert.ok(layout.width > layout.viewport * 0.9 && layout.width <= layout.viewport, JSON.stringify(layout));
+            await radius.tap();
+            await page.keyboard.type('7');
+            await (await control(page, 'textbox', 'الإرتفاع')).tap();
+            await page.keyboard.type('2');
+            await (await control(page, 'button', 'الحجم')).tap();
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value === '308', {}, result);
+            await page.closeAll();
+            if (phone !== browser) await phone.close();
+        });
+
+        test('after the first visit it works with no network', async () => {
+            const local = await serve(site);
+            const page = await freshPage();
+            await page.goto(addressOf(local), { waitUntil: 'load' });
+            await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated', {
+                timeout: 20000,
+            });
+            local.close();
+            local.closeAllConnections();
+            await page.reload({ waitUntil: 'load' });
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            await cylinder(page, '7', '2');
+            await (await control(page, 'button', 'الحجم')).click();
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value === '308', {}, result);
+            await page.closeAll();
+        });
+
+        test('no screen or dialog breaks an accessibility rule', async () => {
+            const page = await freshPage();
+            for (const screen of screens) {
+                await open(page, `#${screen.address}`);
+                await control(page, 'heading', screen.title);
+                assert.deepEqual(await accessibilityViolations(page), [], screen.name);
+            }
+            await open(page, '#cylinder');
+            await (await control(page, 'textbox', 'نصف قطر القاعدة')).type('1e39');
+            await (await control(page, 'button', 'الحجم')).click();
+            await control(page, 'alertdialog', 'خطأ');
+            assert.deepEqual(await accessibilityViolations(page), [], 'the warning');
+            await page.keyboard.press('Escape');
+            await open(page);
+            await (await control(page, 'button', 'خروج')).click();
+            await control(page, 'dialog', 'خروج');
+            assert.deepEqual(await accessibilityViolations(page), [], 'the exit question');
+            await (await control(page, 'button', 'نعم')).click();
+            await control(page, 'heading', 'انتهى البرنامج.');
+            assert.deepEqual(await accessibilityViolations(page), [], 'the end');
+            await page.closeAll();
+        });
+    });
+}
