@@ -12,8 +12,8 @@ with the list of every file it keeps. The arithmetic module is built beside them
 """
 
 import hashlib
-import io
 import json
+import logging
 import re
 import shutil
 import sys
@@ -62,7 +62,8 @@ def page_texts():
 
 
 def copy_pictures(site, data):
-    """Each picture the designs name, and its sharper twin: photographs as WebP of quality 90,
+    """Each picture the designs name, and its sharper twin: photographs as WebP of quality 85 (a third of the JPEG,
+    no difference to be seen),
     bitmaps as lossless WebP, pointers as PNG with their mask as transparency."""
     folder = site / "pictures"
     folder.mkdir()
@@ -76,7 +77,7 @@ def copy_pictures(site, data):
                     image.size = max(image.info["sizes"])
                     image.convert("RGBA").save(target, optimize=True)
                 elif source.suffix == ".jpg":
-                    image.convert("RGB").save(target, quality=90, method=6)
+                    image.convert("RGB").save(target, quality=85, method=6)
                 else:
                     image.convert("RGB").save(target, lossless=True, method=6)
     for name in ICONS:
@@ -106,17 +107,28 @@ def make_fonts(site, data):
         for row in screen["controls"]:
             if "font" in row:
                 families.setdefault(row["font"]["family"], []).append(row.get("text", ""))
-    every_caption = "".join(row.get("text", "") + row.get("toolTip", "")
-                            for screen in data["screens"] for row in screen["controls"])
+    plain_tips = "".join(row.get("toolTip", "") for screen in data["screens"] for row in screen["controls"])
     interface = "".join(families["MS Sans Serif"]) + "".join(s["title"] for s in data["screens"]) + \
-        "".join(data["messages"].values()) + page_texts() + NUMBERS + ISOLATES
+        "".join(data["messages"].values()) + page_texts() + plain_tips + ISOLATES
     make_font(site, "noto-sans-arabic", interface)
     make_font(site, "comic-neue-bold", ASCII)
     make_font(site, "dejavu-sans-bold", NUMBERS + "?!")
     make_font(site, "amiri-bold", "".join(families["FS_Free"]) + " ")
-    # The formulas and worked calculations: the labels' and buttons' words, numbers and signs.
-    make_font(site, "amiri-regular", every_caption + NUMBERS + ISOLATES + " ()×÷=أس")
+    # The formulas and worked calculations: the words that name the boxes and the measurements,
+    # numbers and signs.
+    formula_words = "".join(row["text"] for screen in data["screens"] for row in screen["controls"]
+                            if row.get("names") or (row.get("action") or {}).get("kind") == "measure")
+    make_font(site, "amiri-regular", formula_words + NUMBERS + ISOLATES + " ()×÷=أس")
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
+
+
+def preload_modules(site):
+    """Every module fetched at once, not one level of imports after another."""
+    page = site / "index.html"
+    modules = [name for name in PAGE_FILES if name.endswith(".js") and name != "main.js"]
+    links = "\n".join(f'<link rel="modulepreload" href="{name}">' for name in modules)
+    html = re.sub(r"<!-- modules:[^>]*-->", links, page.read_text(encoding="utf-8"))
+    page.write_text(html, encoding="utf-8")
 
 
 def make_manifest(site, data):
@@ -163,11 +175,13 @@ def make_service_worker(site):
 
 
 def main():
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
     site = Path(sys.argv[1])
     site.mkdir(parents=True, exist_ok=True)
     data = designs()
     for name in PAGE_FILES:
         shutil.copyfile(PAGE / name, site / name)
+    preload_modules(site)
     copy_pictures(site, data)
     make_fonts(site, data)
     make_manifest(site, data)

@@ -9,6 +9,7 @@
 import { createReadStream } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { createSecureServer } from 'node:http2';
 import { extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -26,7 +27,7 @@ const kTypes = {
 };
 const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
 
-async function answer(root, request, response) {
+async function answer(root, request, response, log) {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     let file = resolve(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) {
@@ -56,19 +57,24 @@ async function answer(root, request, response) {
             : gzipSync(content, { level: 9 });
         response.writeHead(200, { ...headers, 'Content-Encoding': brotli ? 'br' : 'gzip', Vary: 'Accept-Encoding' });
         response.end(request.method === 'HEAD' ? undefined : body);
+        log?.push({ path, bytes: body.length });
         return;
     }
     response.writeHead(200, headers);
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
+    log?.push({ path, bytes: (await stat(file)).size });
 }
 
-// Resolves once the server listens; port 0 takes any free one.
-export function serve(siteDir, port = 0) {
+// Resolves once the server listens; port 0 takes any free one. A log, when given, gets the path
+// and the size of the body (as sent, compressed or not) of every file served. With a key and a
+// certificate it speaks HTTP/2 over TLS, as web hosts do.
+export function serve(siteDir, port = 0, log = undefined, tls = undefined) {
     const root = resolve(siteDir);
-    const server = createServer((request, response) => {
-        answer(root, request, response).catch(() => response.writeHead(500).end());
-    });
+    const handler = (request, response) => {
+        answer(root, request, response, log).catch(() => response.writeHead(500).end());
+    };
+    const server = tls ? createSecureServer({ ...tls, allowHTTP1: true }, handler) : createServer(handler);
     return new Promise((done, fail) => {
         server.once('error', fail);
         server.listen(port, '127.0.0.1', () => done(server));
@@ -76,7 +82,8 @@ export function serve(siteDir, port = 0) {
 }
 
 export function addressOf(server) {
-    return `http://127.0.0.1:${server.address().port}/`;
+    const scheme = server.constructor.name.includes('Http2') ? 'https' : 'http';
+    return `${scheme}://127.0.0.1:${server.address().port}/`;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

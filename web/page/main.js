@@ -133,7 +133,10 @@ function show(screen) {
     // The first control in the focus order has the keyboard, as when a window opens.
     const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
     built.controls.get(first.name).focus({ preventScroll: true });
-    fitCaptions(built.window);
+    // Usable once its captions stand in their own faces, at the size that fits them.
+    fitCaptions(built.window).then(() => {
+        if (!performance.getEntriesByName('filonas-usable').length) performance.mark('filonas-usable');
+    });
     if (screen.resultBox) describeFormulas(shown);
 }
 

@@ -110,7 +110,7 @@ export function buildScreen(screen, onAction) {
         place(element, row);
         controls.set(row.name, element);
         client.append(element);
-        if (row.toolTip) describe(element, row.toolTip);
+        if (row.toolTip) describe(element, row.toolTip, { asHint: true });
     }
     return { window, client, controls };
 }

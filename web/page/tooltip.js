@@ -10,6 +10,7 @@ const kHoldDelay = 500;
 const kShownAfterHold = 4000;
 
 const notes = new WeakMap(); // control -> the hidden element that carries its description
+const plain = new WeakSet(); // controls whose tooltip is a plain one, not a formula
 let tip = null;
 let shownFor = null;
 let timer = 0;
@@ -38,6 +39,7 @@ export function hideTooltip() {
 function showAt(control, x, y, below) {
     const box = tooltip();
     box.textContent = notes.get(control).textContent;
+    box.classList.toggle('plain', plain.has(control));
     box.hidden = false;
     shownFor = control;
     const margin = 8;
@@ -99,8 +101,11 @@ function follow(control) {
     control.addEventListener('keydown', hideTooltip);
 }
 
-// Gives the control its description, or a new one; the control must be in the document.
-export function describe(control, text) {
+// Gives the control its description, or a new one; the control must be in a parent already.
+// A plain description is a hint in the interface's face; otherwise it is a formula or a
+// calculation, set in the book face.
+export function describe(control, text, { asHint = false } = {}) {
+    if (asHint) plain.add(control);
     let note = notes.get(control);
     if (!note) {
         note = document.createElement('span');

@@ -26,12 +26,13 @@ const kChromiumFlags = [
 ];
 
 export const kBrowsers = {
-    chromium: () =>
+    // trustAnyCertificate: for a local HTTP/2 server with a certificate of its own.
+    chromium: ({ trustAnyCertificate = false } = {}) =>
         puppeteer.launch({
             browser: 'chrome',
             executablePath: process.env.FILONAS_CHROMIUM ?? '/usr/bin/chromium',
             headless: true,
-            args: kChromiumFlags,
+            args: trustAnyCertificate ? [...kChromiumFlags, '--ignore-certificate-errors'] : kChromiumFlags,
         }),
     // As a phone: Firefox takes a touch screen and a dense display from its settings, where
     // Chromium takes them from the page's emulated viewport.
