@@ -10,7 +10,6 @@
 #include <QGlyphRun>
 #include <QLineEdit>
 #include <QTextLayout>
-#include <algorithm>
 
 namespace filonas {
 
@@ -144,8 +143,9 @@ public:
 private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 
-    // The text laid out as the box lays it out, and where the box draws it. The caret is the one
-    // place the box tells, and from it the rest follows, however the text is aligned or scrolled.
+    // The text laid out as the box lays it out, and where the box last drew it. The caret is the
+    // one place the box tells, and from it the rest follows, however the text is aligned or
+    // scrolled.
     struct Drawn {
         explicit Drawn(const QLineEdit& box)
             : layout(box.text(), box.font())
