@@ -171,7 +171,7 @@ QString measureOnce(const Calculator& calculator, std::size_t turn)
 
 void measurementClick(benchmark::State& state, ScreenId id)
 {
-    filonas::Runtime runtime(filonas::onClick);
+    filonas::Runtime runtime(filonas::onClick, filonas::onClose);
     {
         PaintWait wait;
         runtime.show(id);
@@ -260,7 +260,7 @@ double threadSeconds()
 // The time reported is the program's move; the plain windows' is the floor_us counter.
 void screenMove(benchmark::State& state, ScreenId id)
 {
-    filonas::Runtime runtime(filonas::onClick);
+    filonas::Runtime runtime(filonas::onClick, filonas::onClose);
     {
         PaintWait wait;
         runtime.start();
@@ -325,7 +325,7 @@ bool roundTrip(const filonas::Runtime& runtime)
 
 void memoryOverRoundTrips(benchmark::State& state)
 {
-    filonas::Runtime runtime(filonas::onClick);
+    filonas::Runtime runtime(filonas::onClick, filonas::onClose);
     {
         PaintWait wait;
         runtime.start();

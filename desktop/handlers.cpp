@@ -23,12 +23,13 @@ void goTo(Runtime& runtime, ScreenId from, ScreenId to)
     runtime.show(to);
 }
 
-void exitProgram(Runtime& runtime)
+// On No the screen asked from stays open as it was.
+void exitProgram(Runtime& runtime, ScreenId from)
 {
     if (runtime.askYesNo(qtext(messages::kExitQuestion), qtext(messages::kExitTitle)))
         runtime.end();
     else
-        runtime.show(ScreenId::Form1);
+        runtime.show(from);
 }
 
 void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
@@ -47,6 +48,11 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
         runtime.warn(qtext(messages::kTooLarge), qtext(messages::kWarningTitle));
         return;
     }
+    // Pressed from the keyboard or by a screen reader, the focus goes to the result box before the
+    // result is written, so that a screen reader reads out the box, the result and how it came
+    // with no further key. A click of the pointer leaves the focus where the student put it.
+    if (!runtime.clickedByPointer())
+        runtime.focus(screen, layout.resultBox);
     runtime.setText(
         screen, layout.resultBox, qtext(measure::numberText(measurement->result, measurement->digits)));
     // How the result came, with the numbers that were used, for the student to copy down.
@@ -64,7 +70,7 @@ void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button)
         goTo(runtime, screen, button.action.target);
         break;
     case ActionKind::Exit:
-        exitProgram(runtime);
+        exitProgram(runtime, screen);
         break;
     case ActionKind::OpenContact:
         runtime.openUrl(contactLink());
@@ -76,5 +82,8 @@ void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button)
         break;
     }
 }
+
+// Closing any screen's window is leaving the program, and asks first as Exit does.
+void onClose(Runtime& runtime, ScreenId screen) { exitProgram(runtime, screen); }
 
 } // namespace filonas

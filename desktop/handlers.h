@@ -14,6 +14,8 @@ namespace filonas {
 class Runtime;
 
 void onClick(Runtime& runtime, ScreenId screen, const ControlDesign& button);
+// The screen's window was asked to close from its frame (its close box, Alt+F4).
+void onClose(Runtime& runtime, ScreenId screen);
 
 // The contact link as the desktop opens it.
 QUrl contactLink();

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     filonas::platform::translateToolkit(app);
     filonas::look::applyToApplication(app);
 
-    filonas::Runtime runtime(filonas::onClick);
+    filonas::Runtime runtime(filonas::onClick, filonas::onClose);
     runtime.start();
     return app.exec();
 }

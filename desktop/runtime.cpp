@@ -42,8 +42,9 @@ template <typename Widget> Widget* control(QWidget* screen, std::string_view nam
 
 } // namespace
 
-Runtime::Runtime(ClickHandler onClick)
+Runtime::Runtime(ClickHandler onClick, CloseHandler onClose)
     : onClick_(std::move(onClick))
+    , onClose_(std::move(onClose))
 {
 }
 
@@ -63,11 +64,14 @@ void Runtime::show(ScreenId id)
             {
                 // A click still queued for an unloaded instance must not act on its successor.
                 .click =
-                    [this, id](QWidget* window, const ControlDesign& row) {
-                        if (window == screens_[index(id)])
-                            onClick_(*this, id, row);
+                    [this, id](QWidget* window, const ControlDesign& row, bool byPointer) {
+                        if (window != screens_[index(id)])
+                            return;
+                        clickedByPointer_ = byPointer;
+                        onClick_(*this, id, row);
+                        clickedByPointer_ = false;
                     },
-                .closed = [this, id] { unload(id); },
+                .closing = [this, id] { onClose_(*this, id); },
             });
     }
     screen->show();
@@ -88,6 +92,12 @@ void Runtime::unload(ScreenId id)
 bool Runtime::isLoaded(ScreenId id) const { return !screens_[index(id)].isNull(); }
 
 QWidget* Runtime::window(ScreenId id) const { return screens_[index(id)].data(); }
+
+void Runtime::focus(ScreenId id, std::string_view name)
+{
+    if (auto* widget = control<QWidget>(window(id), name))
+        widget->setFocus(Qt::OtherFocusReason);
+}
 
 QString Runtime::text(ScreenId id, std::string_view box) const
 {

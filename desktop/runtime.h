@@ -22,10 +22,13 @@ class ScreenWindow;
 
 class Runtime {
 public:
-    // What a click on a screen's button does: the screens' own handlers, handed in by main.
+    // What a click on a screen's button does, and what closing a screen's window from its frame
+    // does: the screens' own handlers, handed in by main. The window stays open unless the close
+    // handler unloads it or ends the program.
     using ClickHandler = std::function<void(Runtime&, ScreenId, const ControlDesign&)>;
+    using CloseHandler = std::function<void(Runtime&, ScreenId)>;
 
-    explicit Runtime(ClickHandler onClick);
+    Runtime(ClickHandler onClick, CloseHandler onClose);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -41,6 +44,12 @@ public:
     bool isLoaded(ScreenId id) const;
     // The screen's window while it is loaded, else null.
     QWidget* window(ScreenId id) const;
+
+    // While a click is being handled: whether it came from the pointer, rather than from a key or
+    // a screen reader.
+    bool clickedByPointer() const { return clickedByPointer_; }
+    // Gives the control the keyboard focus, as Tab would but without selecting a box's text.
+    void focus(ScreenId id, std::string_view name);
 
     QString text(ScreenId id, std::string_view box) const;
     void setText(ScreenId id, std::string_view box, const QString& text);
@@ -61,6 +70,8 @@ protected:
 
 private:
     ClickHandler onClick_;
+    CloseHandler onClose_;
+    bool clickedByPointer_ = false;
     std::array<QPointer<ScreenWindow>, kScreenCount> screens_;
 };
 

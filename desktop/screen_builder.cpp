@@ -4,6 +4,7 @@
 
 #include "screen_builder.h"
 
+#include "accessible.h"
 #include "look.h"
 #include "widgets.h"
 
@@ -66,8 +67,10 @@ QWidget* buildButton(
     button->setAccessibleName(qtext(row.text));
     if (row.action.kind == ActionKind::Measure)
         look::describe(*button, formulaText(screen, row));
+    else if (!row.description.empty())
+        button->setAccessibleDescription(qtext(row.description));
     QObject::connect(button, &QPushButton::clicked, button,
-        [click = hooks.click, &row, button] { click(button->window(), row); });
+        [click = hooks.click, &row, button] { click(button->window(), row, button->clickedByPointer()); });
     return button;
 }
 
@@ -86,12 +89,22 @@ QWidget* buildImage(const ControlDesign& row, QWidget* parent)
 
 ScreenWindow* buildScreen(const ScreenDesign& screen, ScreenHooks hooks)
 {
-    auto* window = new ScreenWindow(look::picture(screen.background), hooks.closed);
+    installAccessibleInterfaces();
+    auto* window = new ScreenWindow(look::picture(screen.background), hooks.closing);
     window->setObjectName(qname(screen.name));
     window->setWindowTitle(qtext(screen.title));
     window->setWindowIcon(look::windowIcon(screen.icon));
     window->setCursor(look::pointer(screen.pointer));
     window->setAccessibleName(qtext(screen.title));
+    if (screen.dialog) {
+        // Read out as it opens: its labels, in the order the design lists them.
+        QStringList texts;
+        for (const ControlDesign& row : screen.controls)
+            if (row.kind == ControlKind::Label)
+                texts << qtext(row.text);
+        window->setAccessibleRole(QAccessible::Dialog);
+        window->setAccessibleDescription(texts.join(u'\n'));
+    }
 
     // The client area is fixed at its designed size, placed where the design puts it.
     const QSize client(twipsToPixels(screen.clientWidth), twipsToPixels(screen.clientHeight));

@@ -16,9 +16,11 @@ namespace filonas {
 class ScreenWindow;
 
 struct ScreenHooks {
-    // A button was clicked; the window is the screen instance it belongs to.
-    std::function<void(QWidget* window, const ControlDesign&)> click;
-    std::function<void()> closed; // the window was closed from its frame
+    // A button was clicked, by the pointer or else by a key or a screen reader; the window is the
+    // screen instance it belongs to.
+    std::function<void(QWidget* window, const ControlDesign&, bool byPointer)> click;
+    // The window was asked to close from its frame; it stays open unless the program closes it.
+    std::function<void()> closing;
 };
 
 // A new top-level window, not yet shown, its widgets named as the design names them.

@@ -4,11 +4,11 @@
 
 #include "widgets.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -17,15 +17,6 @@
 namespace filonas {
 
 namespace {
-
-// Screen readers announce a plain top-level widget as a mere filler: a screen is a window.
-QAccessibleInterface* screenAccessible(const QString& className, QObject* object)
-{
-    if (className != QLatin1StringView(ScreenWindow::staticMetaObject.className()))
-        return nullptr;
-    auto* screen = qobject_cast<ScreenWindow*>(object);
-    return screen ? new QAccessibleWidget(screen, QAccessible::Window) : nullptr;
-}
 
 // Whether an opaque picture, drawn from the top-left corner or centred, hides every pixel of
 // an area of this size, so that filling the area first would be wasted.
@@ -135,8 +126,6 @@ ScreenWindow::ScreenWindow(QPixmap background, std::function<void()> onClose)
     : background_(std::move(background))
     , onClose_(std::move(onClose))
 {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(screenAccessible), true);
-    Q_UNUSED(accessibleAsWindow);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -148,12 +137,16 @@ void ScreenWindow::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, background_);
 }
 
-// Closing a window by its frame unloads the screen, as if the program had done it.
+// Only a close from outside, by the frame or the window system, is the user's wish to be asked
+// about; the program's own close() simply closes.
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (onClose_)
-        onClose_();
+    if (!event->spontaneous() || !onClose_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    onClose_();
 }
 
 PictureButton::PictureButton(const QString& caption, QPixmap texture, QWidget* parent)
@@ -162,6 +155,27 @@ PictureButton::PictureButton(const QString& caption, QPixmap texture, QWidget* p
 {
     setAutoDefault(false);
     setDefault(false);
+}
+
+// Return and Enter press the focused button, as they do on Windows, where a screen reader's user
+// presses them; the toolkit leaves them to default buttons, and no button here is one.
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    clickedByPointer_ = true;
+    QPushButton::mouseReleaseEvent(event);
+    clickedByPointer_ = false;
 }
 
 // Inside the bevel, less the pixel that a pressed caption moves by.

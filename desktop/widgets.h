@@ -5,6 +5,7 @@
 // The few widget kinds whose look the toolkit does not give as designed.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,7 +18,14 @@ namespace filonas {
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
+    // onClose runs when the window is asked to close from its frame, which leaves the window
+    // open: closing it is the program's to decide.
     ScreenWindow(QPixmap background, std::function<void()> onClose);
+
+    // What screen readers are told the window is: a window, or a dialog that they read out as
+    // it opens.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +34,7 @@ protected:
 private:
     QPixmap background_;
     std::function<void()> onClose_;
+    QAccessible::Role accessibleRole_ = QAccessible::Window;
 };
 
 // A graphical push button: its texture fills the face behind the caption.
@@ -36,12 +45,18 @@ public:
     // The font the caption is drawn in: the button's own, smaller where the caption would not
     // fit inside the bevel at that size.
     QFont captionFont() const;
+    // While clicked() is being signalled: whether the click came from the pointer, rather than
+    // from a key or a screen reader.
+    bool clickedByPointer() const { return clickedByPointer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPixmap texture_;
+    bool clickedByPointer_ = false;
 };
 
 // A transparent label with a single-line border and centred text.

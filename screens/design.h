@@ -100,7 +100,8 @@ struct ControlDesign {
     std::string_view names = {}; // labels: the box this label names
     std::string_view picture = {}; // images, and buttons whose texture differs from the screen's
     std::u16string_view toolTip = {};
-    std::u16string_view description = {}; // images: what a screen reader says of the drawing
+    // Images and buttons: what a screen reader says of the control beyond its name.
+    std::u16string_view description = {};
 };
 
 struct ScreenDesign {
@@ -115,6 +116,8 @@ struct ScreenDesign {
     std::string_view buttonTexture; // shared by the screen's buttons unless a row names its own
     std::string_view resultBox; // calculators: the box that results are written into
     std::span<const ControlDesign> controls;
+    // A dialog to screen readers, which read out its labels as it opens, rather than a window.
+    bool dialog = false;
 };
 
 const ScreenDesign& design(ScreenId id);

@@ -143,7 +143,7 @@ constexpr ControlDesign kAbout[] = {
     {"Label2", Label, u"برمجة وتصميم", 1800, 1560, 1695, 495, 0, kAboutFont},
     {"Label1", Label, kAuthorName, 840, 2040, 3615, 495, 0, kAboutNameFont},
     {"Command1", Button, kContactAddress, 840, 2640, 3615, 495, 1, kContactFont, {}, kOpenContact, {},
-        "form8_contact_button.jpg"},
+        "form8_contact_button.jpg", {}, u"يفتح برنامج البريد لكتابة رسالة إلى هذا العنوان"},
     {"Command2", Button, kBackCaption, 840, 3360, 855, 375, 2, kInterfaceFont, {}, kBack, {},
         "form8_back_button.jpg"},
 };
@@ -164,7 +164,7 @@ constexpr std::array<ScreenDesign, kScreenCount> kScreens{{
     {ScreenId::Form7, "Form7", u"الدائرة", 2865, 2025, 3660, 3285, "form7_background.jpg", {}, kArrow,
         "form7_button.jpg", "T2", kCircle},
     {ScreenId::Form8, "Form8", u"نبذة", 5325, 4680, 3180, 3285, "form8_background.jpg", {}, kGlobe, {}, {},
-        kAbout},
+        kAbout, true},
 }};
 
 // Focus places run 1..n without gaps and every button does something.

@@ -7,7 +7,9 @@
 #include "handlers.h"
 #include "look.h"
 
+#include <QCloseEvent>
 #include <QMessageBox>
+#include <QSpontaneKeyEvent>
 #include <QTimer>
 
 namespace filonas::testing {
@@ -19,7 +21,7 @@ QString entry(const QString& title, const QString& message) { return title + u'|
 } // namespace
 
 RecordingRuntime::RecordingRuntime()
-    : Runtime(onClick)
+    : Runtime(onClick, onClose)
 {
 }
 
@@ -103,6 +105,16 @@ void type(const Runtime& runtime, ScreenId screen, const char* name, const QStri
     }
     target->selectAll();
     target->insert(text);
+}
+
+void closeFromFrame(QWidget* window)
+{
+    // Spontaneous, as the toolkit marks what comes from the window system, unlike a close() of
+    // the program's own; delivered as QTest delivers its keys, which sendEvent would unmark.
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window, &event);
+    releaseUnloaded();
 }
 
 void releaseUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -46,6 +46,8 @@ QLineEdit* box(const Runtime& runtime, ScreenId screen, const char* name);
 // Clicks a screen's button as a user would, then lets unloaded screens go.
 void click(const Runtime& runtime, ScreenId screen, const char* name);
 void type(const Runtime& runtime, ScreenId screen, const char* name, const QString& text);
+// Asks the window to close as its frame's close box or Alt+F4 does.
+void closeFromFrame(QWidget* window);
 void releaseUnloaded();
 
 // Fails the running test if a real modal box is still up after the given time, and closes it,

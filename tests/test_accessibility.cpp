@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds on every screen, asked through the toolkit's accessibility
-// interfaces as the desktop's bridge asks them: a window with the screen's title, every box
-// and button named in Arabic, the drawings described, and buttons that can be pressed.
+// interfaces as the desktop's bridge asks them: a window with the screen's title (the About
+// screen a dialog that reads out its texts), every box and button named in Arabic, a box's
+// value whole, the drawings described, and buttons that can be pressed.
 #include "design.h"
 #include "fixture.h"
+#include "settings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <algorithm>
 #include <memory>
 
@@ -66,7 +69,7 @@ private slots:
     {
         QFETCH(ScreenId, screen);
         QAccessibleInterface* window = accessible(openAlone(screen));
-        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->role(), screen == ScreenId::Form8 ? QAccessible::Dialog : QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), qtext(design(screen).title));
 
         // Reached from the application, as a screen reader walks the desktop.
@@ -109,6 +112,92 @@ private slots:
                 QStringLiteral(u"الناتج"));
         else
             QCOMPARE(boxes, 0);
+    }
+
+    // A dialog is read out whole as it opens, its name and then its description: the About
+    // screen's texts, in the order they stand. Its contact button says what it does.
+    void theAboutScreenReadsOutItsTexts()
+    {
+        QAccessibleInterface* about = accessible(openAlone(ScreenId::Form8));
+        QCOMPARE(about->text(QAccessible::Description).split(u'\n'),
+            (QStringList{
+                QStringLiteral(u"برنامج فيلوناس"), QStringLiteral(u"برمجة وتصميم"), qtext(kAuthorName)}));
+        QAccessibleInterface* contact = accessible(button(*runtime, ScreenId::Form8, "Command1"));
+        QCOMPARE(contact->text(QAccessible::Name), qtext(kContactAddress));
+        QCOMPARE(contact->text(QAccessible::Description),
+            QStringLiteral(u"يفتح برنامج البريد لكتابة رسالة إلى هذا العنوان"));
+        QVERIFY(button(*runtime, ScreenId::Form8, "Command1")->toolTip().isEmpty());
+    }
+
+    // A screen reader builds the line it speaks from the runs of the text's attributes: a run
+    // that stops short of the end cuts the number it says.
+    void aBoxsValueIsOneRunOfAttributes_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Western digits") << QStringLiteral("308");
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral(u"٣٠٨");
+        QTest::newRow("fraction") << QStringLiteral("0.78571427");
+        QTest::newRow("empty") << QString();
+    }
+    void aBoxsValueIsOneRunOfAttributes()
+    {
+        QFETCH(QString, value);
+        for (int i = 1; i < kScreenCount; ++i) {
+            const auto screen = ScreenId(i);
+            QWidget* window = openAlone(screen);
+            for (QLineEdit* each : window->findChildren<QLineEdit*>()) {
+                each->setText(value);
+                QAccessibleTextInterface* text = accessible(each)->textInterface();
+                QVERIFY(text);
+                QCOMPARE(text->text(0, text->characterCount()), value);
+                for (int offset = 0; offset <= value.size(); ++offset) {
+                    int start = -1, end = -1;
+                    text->attributes(offset, &start, &end);
+                    QCOMPARE(start, 0);
+                    QCOMPARE(end, int(value.size()));
+                }
+            }
+        }
+    }
+
+    // Where a screen reader's review or a magnifier looks for each character: where the box
+    // draws it, centred or scrolled, as the box's own hit testing finds it.
+    void aBoxsCharactersAreWhereTheBoxDrawsThem_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("centred") << QStringLiteral("308") << 0;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral(u"٣٠٨") << 3;
+        QTest::newRow("scrolled to its end") << QStringLiteral("3.1415927e+30 + 2.7182817e+30") << 29;
+        QTest::newRow("scrolled to its start") << QStringLiteral("3.1415927e+30 + 2.7182817e+30") << 0;
+    }
+    void aBoxsCharactersAreWhereTheBoxDrawsThem()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, cursor);
+        QWidget* window = openAlone(ScreenId::Form4);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QLineEdit* result = box(*runtime, ScreenId::Form4, "T3");
+        result->setText(value);
+        result->setCursorPosition(cursor);
+        window->grab(); // draws the box, which settles where its text stands
+        QAccessibleTextInterface* text = accessible(result)->textInterface();
+        int shown = 0;
+        for (int offset = 0; offset < value.size(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            const QRect local(result->mapFromGlobal(character.topLeft()), character.size());
+            if (!result->rect().contains(local))
+                continue;
+            ++shown;
+            const QByteArray what = QByteArray::number(offset);
+            QVERIFY2(local.width() > 1, what);
+            // Its two edges are the box's caret places before and after it.
+            QCOMPARE(result->cursorPositionAt(QPoint(local.left(), local.center().y())), offset);
+            QCOMPARE(result->cursorPositionAt(QPoint(local.left() + local.width(), local.center().y())),
+                offset + 1);
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+        QVERIFY(shown >= std::min(int(value.size()), 8));
     }
 
     void theSolidsDrawingsAreDescribed_data()

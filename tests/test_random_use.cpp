@@ -250,7 +250,6 @@ struct Done {
     QString what;
     QString typedInto; // the box whose text the user changed, if any
     bool measured = false;
-    bool closed = false; // the window was closed from its frame, leaving nothing open
     QString problem; // found while acting
 };
 
@@ -413,10 +412,11 @@ private:
         const bool hasBoxes = !design(screen).resultBox.empty();
         const int kind = student.below(1000);
         if (kind >= 995) {
+            if (runtime->answers.empty())
+                runtime->answers.push_back(student.chance(50));
             Done done;
             done.what = QStringLiteral("close the window from its frame");
-            done.closed = true;
-            runtime->window(screen)->close();
+            closeFromFrame(runtime->window(screen));
             return done;
         }
         if (!hasBoxes || kind < 450)
@@ -438,7 +438,7 @@ private:
     {
         if (!done.problem.isEmpty())
             return done.problem;
-        if (runtime->ended || done.closed)
+        if (runtime->ended)
             return loadedScreens(*runtime).isEmpty() && before.window.isNull()
                 ? QString()
                 : QStringLiteral("nothing should be open, but a screen lives on");
@@ -488,7 +488,7 @@ private:
             ++counts.measurements;
         if (runtime->warnings.size() > before.warnings)
             ++counts.warnings;
-        if (runtime->ended || done.closed)
+        if (runtime->ended)
             ++counts.ends;
     }
 
@@ -538,7 +538,7 @@ private slots:
                                .arg(step)
                                .arg(latin(design(before.screen).name), done.what, problem)));
             count(before, done);
-            if (runtime->ended || done.closed) {
+            if (runtime->ended) {
                 // The student starts the program again.
                 runtime = std::make_unique<RecordingRuntime>();
                 runtime->start();

@@ -315,13 +315,31 @@ private slots:
         QVERIFY(oldBack.isNull());
     }
 
-    void closingAScreensWindowUnloadsIt()
+    // The frame's close box or Alt+F4 is leaving the program: the question first, and No leaves
+    // the screen as it was, whatever was typed or worked out in it.
+    void closingAnyScreensWindowAsksTheExitQuestion_data() { addScreenRows(); }
+    void closingAnyScreensWindowAsksTheExitQuestion()
     {
-        click(*runtime, ScreenId::Form1, "Command6");
-        QPointer<QWidget> circle = runtime->window(ScreenId::Form7);
-        circle->close();
-        releaseUnloaded();
-        QVERIFY(circle.isNull());
+        QFETCH(ScreenId, screen);
+        QWidget* window = openAlone(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto boxes = window->findChildren<QLineEdit*>();
+        for (QLineEdit* each : boxes)
+            each->setText(QStringLiteral("7"));
+
+        runtime->answers = {false};
+        closeFromFrame(window);
+        QCOMPARE(runtime->questions, QStringList{QStringLiteral(u"خروج|هل تريد الخروج؟")});
+        QVERIFY(!runtime->ended);
+        QCOMPARE(openScreens(*runtime), QList{screen});
+        QCOMPARE(runtime->window(screen), window);
+        for (QLineEdit* each : boxes)
+            QCOMPARE(each->text(), QStringLiteral("7"));
+
+        runtime->answers = {true};
+        closeFromFrame(window);
+        QCOMPARE(runtime->questions.size(), 2);
+        QVERIFY(runtime->ended);
         QVERIFY(loadedScreens(*runtime).isEmpty());
     }
 
@@ -379,7 +397,7 @@ private slots:
     // The real box, driven as a user would: Arabic captions, Yes by default, right to left.
     void theExitQuestionAsksInArabicWithYesByDefault()
     {
-        Runtime plain(onClick);
+        Runtime plain(onClick, onClose);
         QString title, text, yesCaption, noCaption, defaultCaption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::LayoutDirection direction = Qt::LeftToRight;
