@@ -142,6 +142,8 @@ void writeScreen(std::ostream& out, const ScreenDesign& screen)
         << ", \"pointer\": " << quoted(webFile(screen.pointer));
     if (!screen.resultBox.empty())
         out << ", \"resultBox\": " << quoted(screen.resultBox);
+    if (screen.dialog)
+        out << ", \"dialog\": true";
     out << ",\n     \"controls\": [\n";
     for (std::size_t i = 0; i < screen.controls.size(); ++i) {
         writeControl(out, screen, screen.controls[i]);

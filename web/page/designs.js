@@ -258,7 +258,7 @@ export const screens = [
          "action": {"kind": "goTo", "target": "Form1"}, "texture": "form7_button.webp"}
      ]},
     {"name": "Form8", "address": "about", "title": "نبذة",
-     "width": 355, "height": 312, "background": "form8_background.webp", "pointer": "globe_pointer.png",
+     "width": 355, "height": 312, "background": "form8_background.webp", "pointer": "globe_pointer.png", "dialog": true,
      "controls": [
         {"name": "Label3", "kind": "label", "text": "برنامج فيلوناس",
          "x": 64, "y": 64, "width": 225, "height": 33, "focus": 0,
@@ -272,7 +272,7 @@ export const screens = [
         {"name": "Command1", "kind": "button", "text": "author@example.org",
          "x": 56, "y": 176, "width": 241, "height": 33, "focus": 1,
          "font": {"family": "Goudy Old Style", "size": 15.75, "bold": true},
-         "action": {"kind": "contact"}, "texture": "form8_contact_button.webp"},
+         "action": {"kind": "contact"}, "texture": "form8_contact_button.webp", "description": "يفتح برنامج البريد لكتابة رسالة إلى هذا العنوان"},
         {"name": "Command2", "kind": "button", "text": "رجوع",
          "x": 56, "y": 224, "width": 57, "height": 25, "focus": 2,
          "font": {"family": "MS Sans Serif", "size": 8.25, "bold": false},

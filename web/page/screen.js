@@ -111,8 +111,25 @@ export function buildScreen(screen, onAction) {
         controls.set(row.name, element);
         client.append(element);
         if (row.toolTip) describe(element, row.toolTip, { asHint: true });
+        if (row.description && row.kind === 'button') tellScreenReaders(element, row.description, `${prefix}${row.name}`);
+    }
+    // A screen that is read out as it opens, as a dialog is: its labels are its description.
+    if (screen.dialog) {
+        window.setAttribute('role', 'dialog');
+        const labels = screen.controls.filter((row) => row.kind === 'label' && !row.names);
+        window.setAttribute('aria-describedby', labels.map((row) => controls.get(row.name).id).join(' '));
     }
     return { window, client, controls };
+}
+
+// What a screen reader says of the control beyond its name, and nothing to see.
+function tellScreenReaders(element, text, id) {
+    const note = document.createElement('span');
+    note.id = `${id}-description`;
+    note.hidden = true;
+    note.textContent = text;
+    element.after(note);
+    element.setAttribute('aria-describedby', note.id);
 }
 
 function buildControl(screen, row, prefix, onAction) {
@@ -120,6 +137,7 @@ function buildControl(screen, row, prefix, onAction) {
         case 'label': {
             const label = document.createElement(row.names ? 'label' : 'div');
             label.className = 'label';
+            label.id = `${prefix}${row.name}`;
             if (row.names) label.htmlFor = `${prefix}${row.names}`;
             label.textContent = row.text;
             label.style.color = row.colour;

@@ -209,12 +209,17 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
-        test('the About screen names the author and links to the contact address', async () => {
+        test('the About screen is read out as it opens, and links to the contact address', async () => {
             const page = await freshPage();
             await open(page, '#about');
-            const contact = screens.find((screen) => screen.address === 'about').controls.find((row) => row.action?.kind === 'contact');
+            const about = screens.find((screen) => screen.address === 'about');
+            const contact = about.controls.find((row) => row.action?.kind === 'contact');
             const link = await control(page, 'link', contact.text);
             assert.equal(await link.evaluate((node) => node.href), `mailto:${contact.text}`);
+            assert.equal(await description(page, link), contact.description);
+            const screen = await control(page, 'dialog', about.title);
+            const labels = about.controls.filter((row) => row.kind === 'label').map((row) => row.text);
+            assert.equal(await description(page, screen), labels.join(' '));
             await page.closeAll();
         });
 
