@@ -165,6 +165,8 @@ void TestMeasure::aTypedTextReadsAsItsNumber_data()
         << u"9007199254740993."_qs + QString(1000, u'0') << 9007199254740992.0 << western << true;
     QTest::newRow("a non-zero digit a thousand places on decides")
         << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs << 9007199254740994.0 << western << true;
+    QTest::newRow("a digit past the kept ones is only a little more, zeros before it included")
+        << u"1."_qs + QString(900, u'0') + u"5"_qs << 1.0 << western << true;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX << western << true;
     QTest::newRow("smallest denormal double")
         << u"4.9e-324"_qs << std::numeric_limits<double>::denorm_min() << western << true;
