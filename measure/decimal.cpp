@@ -12,11 +12,21 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace measure::decimal {
 namespace {
+
+// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
+template <typename To, typename From> To bitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // An unsigned integer of up to Capacity 32-bit limbs, least significant first, with no zero limb
 // on top. The callers below say why their numbers fit.
@@ -270,7 +280,7 @@ struct Binary64 {
     {
         if (value > std::numeric_limits<double>::max())
             return {2 * kHiddenBit - 1, kLargestExponent};
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = bitCast<std::uint64_t>(value);
         const auto field = static_cast<int>(bits >> 52);
         const std::uint64_t fraction = bits & (kHiddenBit - 1);
         if (field == 0)
@@ -281,9 +291,9 @@ struct Binary64 {
     double value() const
     {
         if (significand < kHiddenBit)
-            return std::bit_cast<double>(significand);
+            return bitCast<double>(significand);
         const auto field = static_cast<std::uint64_t>(exponent + 1075);
-        return std::bit_cast<double>((field << 52) | (significand - kHiddenBit));
+        return bitCast<double>((field << 52) | (significand - kHiddenBit));
     }
 
     // The next double up; false past the largest.
@@ -464,7 +474,7 @@ struct Single {
 
     explicit Single(float value)
     {
-        const auto bits = std::bit_cast<std::uint32_t>(value);
+        const auto bits = bitCast<std::uint32_t>(value);
         const std::uint32_t field = bits >> 23;
         const std::uint32_t fraction = bits & 0x7FFFFF;
         significand = field == 0 ? fraction : fraction | 0x800000;

@@ -33,6 +33,15 @@
 
 namespace {
 
+// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
+template <typename To, typename From> To bitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 class Sha256 {
 public:
     void add(std::string_view data)
@@ -196,8 +205,7 @@ public:
         // Each power of ten a single comes near, and its neighbours.
         for (int power = -45; power <= 38; ++power) {
             const std::u16string text = u"1e" + measure::numberText(static_cast<float>(power));
-            const auto bits
-                = std::bit_cast<std::uint32_t>(static_cast<float>(measure::readNumber(text).value));
+            const auto bits = bitCast<std::uint32_t>(static_cast<float>(measure::readNumber(text).value));
             m_awkward.insert(m_awkward.end(), {bits - 1, bits, bits + 1});
         }
     }
@@ -238,7 +246,7 @@ Block walkBlock(const Walk& walk, std::uint64_t first)
     const std::uint64_t last = std::min(first + kBlockSize, walk.size());
     for (std::uint64_t i = first; i < last; ++i) {
         const std::uint32_t bits = walk[i];
-        const float value = std::bit_cast<float>(bits);
+        const float value = bitCast<float>(bits);
         const std::u16string written = measure::numberText(value);
         text.assign(written.begin(), written.end());
         text.push_back('\n');
@@ -304,11 +312,9 @@ int main(int argc, char** argv)
 
     Sha256 all;
     std::uint64_t finite = 0;
-    std::uint64_t tookMoreDigits = 0;
     for (const Block& block : blocks) {
         all.add({reinterpret_cast<const char*>(block.digest.data()), block.digest.size()});
         finite += block.finite;
-        tookMoreDigits += block.tookMoreDigits;
     }
     std::printf("bit patterns: %llu\nfinite, read back: %llu\ntexts sha256: %s\n",
         static_cast<unsigned long long>(walk.size()), static_cast<unsigned long long>(finite),
@@ -317,6 +323,9 @@ int main(int argc, char** argv)
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "%.1f s, %u thread(s)", seconds.count(), threads);
 #ifdef FILONAS_REFERENCE_TEXTS
+    std::uint64_t tookMoreDigits = 0;
+    for (const Block& block : blocks)
+        tookMoreDigits += block.tookMoreDigits;
     std::fprintf(stderr, "; every text as std::to_chars gives it; %llu took more than the shortest digits",
         static_cast<unsigned long long>(tookMoreDigits));
 #endif
