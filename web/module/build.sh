@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${FILONAS_WASM_BUILD:-$here/../../build-wasm}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+    emcmake cmake -S "$here" -B "$build" -G Ninja >/dev/null
 fi
 cmake --build "$build" --target measure_module
 mkdir -p "$1"
