@@ -4,14 +4,21 @@
 
 // The fifteen formulas, each written in the order the student's textbook states it: the
 // operations run left to right exactly as written, so every result is reproducible by hand.
-// π is 22 / 7 at each use, and squares and cubes go through std::pow, not repeated products.
+// π is 22 / 7 at each use, and squares and cubes go through power.
 #include "measure.h"
 
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace measure {
+
+double power(double base, int exponent)
+{
+    double value = 1.0;
+    for (int i = 0; i < exponent; ++i)
+        value *= base;
+    return value;
+}
 
 int inputCount(Formula formula)
 {
@@ -58,11 +65,11 @@ double evaluate(Formula formula, std::span<const float> inputs)
         return (width + length) * 2.0 * height + width * length * 2.0;
     }
     case Formula::CubeVolume:
-        return std::pow(in[0], 3.0);
+        return power(in[0], 3);
     case Formula::CubeLateralArea:
-        return std::pow(in[0], 2.0) * 4.0;
+        return power(in[0], 2) * 4.0;
     case Formula::CubeTotalArea:
-        return std::pow(in[0], 2.0) * 6.0;
+        return power(in[0], 2) * 6.0;
     case Formula::CylinderVolume: {
         const double radius = in[0], height = in[1];
         return 22.0 / 7.0 * radius * radius * height;
@@ -76,7 +83,7 @@ double evaluate(Formula formula, std::span<const float> inputs)
         return 22.0 / 7.0 * 2.0 * radius * height + 22.0 / 7.0 * 2.0 * radius * radius;
     }
     case Formula::SquareArea:
-        return std::pow(in[0], 2.0);
+        return power(in[0], 2);
     case Formula::SquarePerimeter:
         return in[0] * 4.0;
     case Formula::RectangleArea: {

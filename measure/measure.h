@@ -56,6 +56,11 @@ inline constexpr int kFormulaCount = 15;
 // How many input boxes the formula's screen has (T1, T2, ... in that order).
 int inputCount(Formula formula);
 
+// The base raised to a whole exponent from 0 up (the formulas use 2 and 3), as products of the
+// base with itself. For a single-precision base that is the exact power rounded once to double,
+// the same on every platform, which a C library's pow does not promise.
+double power(double base, int exponent);
+
 // The formula on stored single-precision inputs, in double precision, in written order.
 // Inputs past inputCount are not used; missing ones count as 0.
 double evaluate(Formula formula, std::span<const float> inputs);

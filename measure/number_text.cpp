@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A result's text: the shortest digits that read back as the same single-precision value
-// (std::to_chars finds them, checked against the way a box reads), laid out plainly when that
-// stays short.
+// A result's text: the shortest digits that read back as the same single-precision value,
+// checked against the way a box reads, laid out plainly when that stays short.
+#include "decimal.h"
 #include "measure.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -33,41 +32,6 @@ char16_t zeroOf(Digits digits)
     return u'0';
 }
 
-// The mantissa "[-]d[.ddd]" times ten to the exponent, without an exponent.
-std::string_view layOutPlainly(std::string_view mantissa, int exponent, std::array<char, 32>& buffer)
-{
-    std::size_t length = 0;
-    if (mantissa.front() == '-') {
-        buffer[length++] = '-';
-        mantissa.remove_prefix(1);
-    }
-    std::array<char, 9> significant;
-    std::size_t count = 0;
-    for (const char c : mantissa) {
-        if (c != '.')
-            significant[count++] = c;
-    }
-
-    if (exponent < 0) {
-        buffer[length++] = '0';
-        buffer[length++] = '.';
-        for (int i = -1; i > exponent; --i)
-            buffer[length++] = '0';
-        for (std::size_t i = 0; i < count; ++i)
-            buffer[length++] = significant[i];
-    } else {
-        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-        for (std::size_t i = 0; i < integerDigits; ++i)
-            buffer[length++] = i < count ? significant[i] : '0';
-        if (count > integerDigits) {
-            buffer[length++] = '.';
-            for (std::size_t i = integerDigits; i < count; ++i)
-                buffer[length++] = significant[i];
-        }
-    }
-    return {buffer.data(), length};
-}
-
 std::u16string inDigits(std::string_view ascii, Digits digits)
 {
     const bool arabic = digits != Digits::Western;
@@ -85,54 +49,107 @@ std::u16string inDigits(std::string_view ascii, Digits digits)
     return text;
 }
 
-// Whether the text comes back as the value through readNumber's way: a double first, then a
+// Whether the digits come back as the value through readNumber's way: a double first, then a
 // single.
-bool readsBack(const char* first, const char* last, float value)
+bool readsBack(const decimal::Decimal& digits, float value)
 {
-    double back = 0.0;
-    std::from_chars(first, last, back);
-    return static_cast<float>(back) == value;
+    const std::span<const std::uint8_t> significant(
+        digits.digits.data(), static_cast<std::size_t>(digits.count));
+    return static_cast<float>(decimal::toDouble(significant, false, digits.exponent + 1)) == value;
 }
 
-// Digits as [-]d[.ddd]e±XX, at most "-1.2345678e-38", that read back as the value. The shortest
-// digits for a single very rarely fail that: 7.038531e-26 lies so near the halfway point to the
-// next single that as a double it lands on that point, and then rounds to the even neighbour.
-// The fewest correctly rounded digits that do read back are taken instead; nine always do.
-std::string_view roundTripDigits(float value, std::array<char, 24>& buffer)
+// The shortest digits for a single very rarely fail that: 7.038531e-26 lies so near the halfway
+// point to the next single that as a double it lands on that point, and then rounds to the even
+// neighbour. The fewest correctly rounded digits that do read back are taken instead; nine always do.
+decimal::Decimal roundTripDigits(float magnitude)
 {
-    char* const first = buffer.data();
-    char* const last = first + buffer.size();
-    char* end = std::to_chars(first, last, value, std::chars_format::scientific).ptr;
-    if (std::isfinite(value)) {
-        for (int precision = 0; precision <= 8 && !readsBack(first, end, value); ++precision)
-            end = std::to_chars(first, last, value, std::chars_format::scientific, precision).ptr;
+    const decimal::Shortest shortest = decimal::shortest(magnitude);
+    if (shortest.clearOfHalfwayPoints || readsBack(shortest.decimal, magnitude))
+        return shortest.decimal;
+    for (int count = 1;; ++count) {
+        const decimal::Decimal rounded = decimal::rounded(magnitude, count);
+        if (count == 9 || readsBack(rounded, magnitude))
+            return rounded;
     }
-    return {first, static_cast<std::size_t>(end - first)};
+}
+
+class AsciiText {
+public:
+    void put(char c) { m_text[m_length++] = c; }
+    void putDigit(int digit) { put(static_cast<char>('0' + digit)); }
+    std::string_view view() const { return {m_text.data(), m_length}; }
+
+private:
+    std::array<char, 32> m_text; // at most "-0.0000012345678" or "-1.2345678e-38"
+    std::size_t m_length = 0;
+};
+
+// d1.d2...dn × 10^exponent without an exponent: 0.000dddd, ddd.dd or ddd000.
+void layOutPlainly(const decimal::Decimal& number, AsciiText& text)
+{
+    const auto digit = [&](int i) { return number.digits[static_cast<std::size_t>(i)]; };
+    if (number.exponent < 0) {
+        text.put('0');
+        text.put('.');
+        for (int i = -1; i > number.exponent; --i)
+            text.put('0');
+        for (int i = 0; i < number.count; ++i)
+            text.putDigit(digit(i));
+        return;
+    }
+    const int integerDigits = number.exponent + 1;
+    for (int i = 0; i < integerDigits; ++i)
+        text.putDigit(i < number.count ? digit(i) : 0);
+    if (number.count > integerDigits) {
+        text.put('.');
+        for (int i = integerDigits; i < number.count; ++i)
+            text.putDigit(digit(i));
+    }
+}
+
+// d[.ddd]e±XX, with at least two exponent digits.
+void layOutWithExponent(const decimal::Decimal& number, AsciiText& text)
+{
+    text.putDigit(number.digits[0]);
+    if (number.count > 1) {
+        text.put('.');
+        for (std::size_t i = 1; i < static_cast<std::size_t>(number.count); ++i)
+            text.putDigit(number.digits[i]);
+    }
+    text.put('e');
+    text.put(number.exponent < 0 ? '-' : '+');
+    const int exponent = std::abs(number.exponent);
+    if (exponent >= 10)
+        text.putDigit(exponent / 10);
+    else
+        text.put('0');
+    text.putDigit(exponent % 10);
 }
 
 } // namespace
 
 std::u16string numberText(float value, Digits digits)
 {
-    if (value == 0.0f)
-        value = 0.0f; // negative zero is just zero to a student
+    // Calculate never writes these.
+    if (std::isinf(value))
+        return inDigits(value < 0.0f ? "-inf" : "inf", digits);
+    if (std::isnan(value))
+        return inDigits(std::signbit(value) ? "-nan" : "nan", digits);
 
-    // An infinity or a NaN, which calculate never writes, comes out as "inf" or "nan".
-    std::array<char, 24> scientific;
-    std::string_view text = roundTripDigits(value, scientific);
-
-    std::array<char, 32> plain;
-    if (std::isfinite(value)) {
-        const std::size_t letter = text.find('e');
-        const char* exponentStart = text.data() + letter + 1;
-        if (*exponentStart == '+')
-            ++exponentStart;
-        int exponent = 0;
-        std::from_chars(exponentStart, text.data() + text.size(), exponent);
-        if (exponent >= kPlainFrom && exponent <= kPlainTo)
-            text = layOutPlainly(text.substr(0, letter), exponent, plain);
+    AsciiText text;
+    if (value < 0.0f) // negative zero is just zero to a student
+        text.put('-');
+    const float magnitude = std::fabs(value);
+    if (magnitude == 0.0f) {
+        text.put('0');
+    } else {
+        const decimal::Decimal number = roundTripDigits(magnitude);
+        if (number.exponent >= kPlainFrom && number.exponent <= kPlainTo)
+            layOutPlainly(number, text);
+        else
+            layOutWithExponent(number, text);
     }
-    return inDigits(text, digits);
+    return inDigits(text.view(), digits);
 }
 
 } // namespace measure

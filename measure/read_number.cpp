@@ -2,29 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading a typed number. The text is scanned once, left to right; the number's digits are
-// copied into a small ASCII buffer in the form 0.DDDe±X so that std::from_chars does the
-// correctly rounded conversion, whatever digit set or separators the student used.
+// Reading a typed number. The text is scanned once, left to right; the number's significant
+// digits are kept as 0.DDD × 10^X for the correctly rounded conversion, whatever digit set or
+// separators the student used.
+#include "decimal.h"
 #include "measure.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <limits>
 
 namespace measure {
 namespace {
 
 // A halfway point between two doubles has at most 767 significant digits, so the digits past
-// these can only matter through whether any of them is non-zero; one sticky digit keeps that.
+// these can only matter through whether any of them is non-zero; a sticky flag keeps that.
 constexpr std::size_t kSignificantDigits = 800;
 
 // Far beyond any double; a longer exponent only has to stay far beyond it, not be exact.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
-
-// Past these decimal exponents of 0.DDD the value is surely infinite or surely zero.
-constexpr std::int64_t kOverflowExponent = 310;
-constexpr std::int64_t kUnderflowExponent = -330;
 
 constexpr char16_t kMinusSign = u'\u2212';
 constexpr char16_t kArabicDecimalSeparator = u'\u066B';
@@ -138,7 +133,7 @@ template <typename OnDigit> void readDigits(Cursor& cursor, OnDigit onDigit)
     }
 }
 
-// The significant digits of the number, as from_chars will see them.
+// The significant digits of the number.
 class Mantissa {
 public:
     void add(int digit)
@@ -146,7 +141,7 @@ public:
         if (m_count == 0 && digit == 0)
             return;
         if (m_count < kSignificantDigits)
-            m_digits[m_count++] = static_cast<char>('0' + digit);
+            m_digits[m_count++] = static_cast<std::uint8_t>(digit);
         else if (digit != 0)
             m_sticky = true;
     }
@@ -155,25 +150,11 @@ public:
 
     double toDouble(std::int64_t exponent) const
     {
-        // "0." + digits + sticky digit + "e" + sign + up to 3 exponent digits
-        std::array<char, kSignificantDigits + 16> text;
-        char* out = text.data();
-        *out++ = '0';
-        *out++ = '.';
-        for (std::size_t i = 0; i < m_count; ++i)
-            *out++ = m_digits[i];
-        if (m_sticky)
-            *out++ = '1';
-        *out++ = 'e';
-        out = std::to_chars(out, text.data() + text.size(), exponent).ptr;
-        double value = 0.0;
-        if (std::from_chars(text.data(), out, value).ec != std::errc{})
-            return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return value;
+        return decimal::toDouble({m_digits.data(), m_count}, m_sticky, exponent);
     }
 
 private:
-    std::array<char, kSignificantDigits> m_digits;
+    std::array<std::uint8_t, kSignificantDigits> m_digits;
     std::size_t m_count = 0;
     bool m_sticky = false;
 };
@@ -238,14 +219,7 @@ Reading readNumber(std::u16string_view text)
             exponent = -exponent;
     }
 
-    double magnitude = 0.0;
-    if (!mantissa.isZero()) {
-        const std::int64_t decimalExponent = scale + exponent;
-        if (decimalExponent > kOverflowExponent)
-            magnitude = std::numeric_limits<double>::infinity();
-        else if (decimalExponent >= kUnderflowExponent)
-            magnitude = mantissa.toDouble(decimalExponent);
-    }
+    const double magnitude = mantissa.isZero() ? 0.0 : mantissa.toDouble(scale + exponent);
     reading.value = negative ? -magnitude : magnitude;
     return reading;
 }

@@ -7,8 +7,6 @@
 // evaluator walks so that a test can hold it to evaluate, bit for bit.
 #include "measure.h"
 
-#include <cmath>
-
 namespace measure {
 namespace {
 
@@ -186,7 +184,7 @@ private:
             value = term.value;
         }
         if (at_ < terms_.size() && terms_[at_].kind == Power)
-            value = std::pow(value, static_cast<double>(terms_[at_++].value));
+            value = measure::power(value, terms_[at_++].value);
         return value;
     }
 

@@ -81,6 +81,8 @@ private slots:
     void aNumberTooLargeGivesNoResult_data();
     void aNumberTooLargeGivesNoResult();
     void theWrittenFormulasComputeWhatEvaluateComputes();
+    void aPowerIsTheExactPowerRoundedOnce_data();
+    void aPowerIsTheExactPowerRoundedOnce();
     void aResultShowsHowItCame_data();
     void aResultShowsHowItCame();
 };
@@ -165,6 +167,8 @@ void TestMeasure::aTypedTextReadsAsItsNumber_data()
         << u"9007199254740993."_qs + QString(1000, u'0') << 9007199254740992.0 << western << true;
     QTest::newRow("a non-zero digit a thousand places on decides")
         << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs << 9007199254740994.0 << western << true;
+    QTest::newRow("a digit past the kept ones is only a little more, zeros before it included")
+        << u"1."_qs + QString(900, u'0') + u"5"_qs << 1.0 << western << true;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX << western << true;
     QTest::newRow("smallest denormal double")
         << u"4.9e-324"_qs << std::numeric_limits<double>::denorm_min() << western << true;
@@ -447,6 +451,34 @@ void TestMeasure::theWrittenFormulasComputeWhatEvaluateComputes()
             }
         }
     }
+}
+
+void TestMeasure::aPowerIsTheExactPowerRoundedOnce_data()
+{
+    QTest::addColumn<float>("side");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<double>("power");
+
+    // 12345.6 is kept as 6320947 / 512; its cube 6320947^3 / 2^27 rounds to this double, which
+    // emscripten's C library pow misses by one unit.
+    QTest::newRow("the cube of 12345.6") << 12345.6f << 3 << 0x1.b61a7da170da9p+40;
+    // 208065^3 = 9007351116674625 needs 54 bits: halfway between two doubles, it goes to the even
+    // one (glibc's pow takes the odd one).
+    QTest::newRow("a cube halfway between two doubles") << 208065.0f << 3 << 0x1.00011add69b20p+53;
+    // 0.1 is kept as 13421773 / 2^27; its square has 48 bits and fits a double as it is.
+    QTest::newRow("the square of a single, exactly") << 0.1f << 2 << 0x1.47ae151eb8520p-7;
+}
+
+void TestMeasure::aPowerIsTheExactPowerRoundedOnce()
+{
+    QFETCH(float, side);
+    QFETCH(int, exponent);
+    QFETCH(double, power);
+
+    QVERIFY(sameDouble(measure::power(side, exponent), power));
+    const Formula formula = exponent == 3 ? Formula::CubeVolume : Formula::SquareArea;
+    QVERIFY(sameDouble(measure::evaluate(formula, std::span(&side, 1)), power));
+    QVERIFY(sameDouble(measure::evaluateAsWritten(formula, std::span(&side, 1)), power));
 }
 
 void TestMeasure::aResultShowsHowItCame_data()

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Exact conversions between decimal digits and binary floating point, the same in every build:
+// the WebAssembly toolchain's C++ library has no floating-point std::from_chars or
+// std::to_chars, and the C library's strtod and printf follow whatever locale the program set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace measure::decimal {
+
+// The double nearest to 0.d1d2...dn × 10^exponent (ties to even), where digits holds the values
+// d1...dn (0 to 9, d1 not 0): infinity when that is too large for a double, 0 when too small.
+// Sticky says that more digits follow, not all 0; they are taken as a 1 right after dn, which
+// rounds as they do once there are more digits than a halfway point between two doubles has (767).
+double toDouble(std::span<const std::uint8_t> digits, bool sticky, std::int64_t exponent);
+
+// The number d1.d2...dn × 10^exponent; digits[0] is d1, never 0.
+struct Decimal {
+    std::array<std::uint8_t, 9> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+
+struct Shortest {
+    Decimal decimal;
+    // The digits lie farther from the halfway points to the value's neighbours than half the gap
+    // between doubles there, so the double nearest to them rounds to the value as well. Nearly
+    // always so; when not, they may still do.
+    bool clearOfHalfwayPoints = false;
+};
+
+// The fewest digits that a correctly rounding reader takes back to the value, and of those the
+// nearest to it: what std::to_chars writes. For a finite value above zero.
+Shortest shortest(float value);
+
+// The value correctly rounded to count digits (1 to 9), ties to even. For a finite value above zero.
+Decimal rounded(float value, int count);
+
+} // namespace measure::decimal

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The arithmetic for the page, as a few functions of a WebAssembly module that web/page/measure.js
+// calls. Texts cross as UTF-16 in the module's memory: the loader makes room for a request's texts
+// (request), writes their lengths and code units where lengths and units say, calls, and reads
+// each output from where output says. Every pointer stays good until the next request.
+#include "measure.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define FILONAS_EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+namespace {
+
+std::vector<std::uint32_t> requestLengths;
+std::u16string requestUnits;
+std::array<std::u16string, 2> outputs;
+
+bool isFormula(int formula) { return formula >= 0 && formula < measure::kFormulaCount; }
+
+// The request's texts, in order; lengths that run past the units are cut short.
+std::vector<std::u16string_view> requestTexts()
+{
+    std::vector<std::u16string_view> texts;
+    const std::u16string_view units(requestUnits);
+    std::size_t at = 0;
+    for (const std::uint32_t length : requestLengths) {
+        texts.push_back(units.substr(std::min(at, units.size()), length));
+        at += length;
+    }
+    return texts;
+}
+
+} // namespace
+
+// Room for count texts of units UTF-16 code units in all.
+FILONAS_EXPORT("request") void request(std::uint32_t count, std::uint32_t units)
+{
+    requestLengths.assign(count, 0);
+    requestUnits.assign(units, u'\0');
+}
+
+FILONAS_EXPORT("lengths") std::uint32_t* lengths() { return requestLengths.data(); }
+
+FILONAS_EXPORT("units") char16_t* units() { return requestUnits.data(); }
+
+// How many boxes the formula reads; -1 for no formula.
+FILONAS_EXPORT("inputCount") int inputCount(int formula)
+{
+    return isFormula(formula) ? measure::inputCount(static_cast<measure::Formula>(formula)) : -1;
+}
+
+// The click on the request's texts (T1, T2, T3): 1 with the result's text as output 0 and the
+// worked calculation as output 1; 0 when a number is too large; -1 for no formula.
+FILONAS_EXPORT("calculate") int calculate(int formula)
+{
+    if (!isFormula(formula))
+        return -1;
+    const std::vector<std::u16string_view> texts = requestTexts();
+    const std::optional<measure::Measurement> measurement
+        = measure::take(static_cast<measure::Formula>(formula), texts);
+    if (!measurement)
+        return 0;
+    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[1] = measure::workedText(*measurement);
+    return 1;
+}
+
+// The formula's text, named by the request's first text, its inputs by the rest, as output 0:
+// 1, or -1 for no formula.
+FILONAS_EXPORT("formulaText") int formulaText(int formula)
+{
+    if (!isFormula(formula))
+        return -1;
+    const std::vector<std::u16string_view> texts = requestTexts();
+    const std::u16string_view name = texts.empty() ? std::u16string_view{} : texts.front();
+    const std::span<const std::u16string_view> inputNames
+        = texts.empty() ? std::span<const std::u16string_view>{} : std::span(texts).subspan(1);
+    outputs[0] = measure::formulaText(static_cast<measure::Formula>(formula), name, inputNames);
+    return 1;
+}
+
+FILONAS_EXPORT("output") const char16_t* output(int which)
+{
+    return outputs.at(static_cast<std::size_t>(which)).data();
+}
+
+FILONAS_EXPORT("outputLength") std::uint32_t outputLength(int which)
+{
+    return static_cast<std::uint32_t>(outputs.at(static_cast<std::size_t>(which)).size());
+}

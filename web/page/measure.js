@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's arithmetic: the WebAssembly module built from measure/ (web/module), loaded without
+// any generated glue, so that it runs under a Content-Security-Policy that allows no eval. All
+// reading, computing and writing of numbers happens in the module; this only moves texts, as
+// UTF-16 code units, in and out of its memory.
+
+// The module asks nothing of the page: a note that its memory grew (every view here is made
+// afresh after each call that may grow it) and an exit it takes only on a broken invariant.
+const imports = {
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+        proc_exit(status) {
+            throw new Error(`The arithmetic module stopped (status ${status}).`);
+        },
+    },
+};
+
+// Fetches and instantiates the module at url: streamed when the server sends it as
+// application/wasm, from its bytes when the server sends another type.
+export async function loadMeasure(url) {
+    const response = await fetch(url);
+    if (!response.ok)
+        throw new Error(`Cannot load ${url}: ${response.status} ${response.statusText}`);
+    const type = response.headers.get('Content-Type') ?? '';
+    const { instance } = typeof WebAssembly.instantiateStreaming === 'function' && type.startsWith('application/wasm')
+        ? await WebAssembly.instantiateStreaming(response, imports)
+        : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    instance.exports._initialize?.();
+    return new Measure(instance.exports);
+}
+
+class Measure {
+    #module;
+
+    constructor(module) {
+        this.#module = module;
+    }
+
+    // How many boxes the formula (the integer of measure::Formula) reads.
+    inputCount(formula) {
+        return this.#answer(this.#module.inputCount(checkedFormula(formula)));
+    }
+
+    // The click on the boxes' texts T1, T2, T3: the result's text and the worked calculation, or
+    // null when a number is too large.
+    calculate(formula, texts) {
+        this.#send(texts);
+        if (this.#answer(this.#module.calculate(checkedFormula(formula))) === 0)
+            return null;
+        return { result: this.#receive(0), worked: this.#receive(1) };
+    }
+
+    // "name = formula", the inputs called by inputNames (T1's first).
+    formulaText(formula, name, inputNames) {
+        this.#send([name, ...inputNames]);
+        this.#answer(this.#module.formulaText(checkedFormula(formula)));
+        return this.#receive(0);
+    }
+
+    #answer(answer) {
+        if (answer < 0)
+            throw new RangeError('No such formula.');
+        return answer;
+    }
+
+    #send(texts) {
+        const strings = Array.from(texts, String);
+        const unitCount = strings.reduce((sum, text) => sum + text.length, 0);
+        this.#module.request(strings.length, unitCount);
+        const memory = this.#module.memory.buffer;
+        const lengths = new Uint32Array(memory, this.#module.lengths(), strings.length);
+        const units = new Uint16Array(memory, this.#module.units(), unitCount);
+        let at = 0;
+        strings.forEach((text, i) => {
+            lengths[i] = text.length;
+            for (let j = 0; j < text.length; ++j)
+                units[at++] = text.charCodeAt(j);
+        });
+    }
+
+    #receive(which) {
+        const length = this.#module.outputLength(which);
+        const units = new Uint16Array(this.#module.memory.buffer, this.#module.output(which), length);
+        // In slices, as a call takes only so many arguments; code units as they are, lone
+        // surrogates too, which a TextDecoder would replace.
+        let text = '';
+        for (let at = 0; at < length; at += 8192)
+            text += String.fromCharCode(...units.subarray(at, at + 8192));
+        return text;
+    }
+}
+
+// WebAssembly would take 1.5, '2', 2 ** 32 or undefined as some formula without a word.
+function checkedFormula(formula) {
+    if ((formula | 0) !== formula)
+        throw new TypeError(`A formula is a small integer, not ${String(formula)}.`);
+    return formula;
+}
