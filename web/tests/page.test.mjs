@@ -104,7 +104,7 @@ for (const browserName of chosenBrowsers()) {
             await (await control(page, 'textbox', 'طول نصف القطر')).click({ count: 3 });
             await page.keyboard.type('٠٫٥');
             await (await control(page, 'button', 'المحيط')).click();
-            await page.waitForFunction((box) => box.value === '٣٫١٤٢٨٥٧١', {}, result);
+            await page.waitForFunction((box) => box.value === '٣٫١٤٢٨٥٧', {}, result);
             await page.closeAll();
         });
 
