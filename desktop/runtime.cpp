@@ -5,6 +5,7 @@
 #include "runtime.h"
 
 #include "look.h"
+#include "platform.h"
 #include "screen_builder.h"
 #include "widgets.h"
 
@@ -112,6 +113,10 @@ bool Runtime::askYesNo(const QString& message, const QString& title)
     QPushButton* no = box.addButton(QStringLiteral(u"لا"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    // The answered box goes as it is destroyed on return, not as it is hidden: what the answer
+    // leads to, the program's end among them, need not wait for it.
+    QObject::connect(
+        &box, &QMessageBox::buttonClicked, &box, [&box] { platform::leaveScreenWhenDestroyed(box); });
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -134,6 +139,11 @@ void Runtime::unloadAll()
 
 void Runtime::end()
 {
+    // Every window is off the screen once the loop has ended and the unloaded screens are
+    // destroyed, before the rest of the toolkit's teardown, however long that takes.
+    for (const auto& screen : screens_)
+        if (screen)
+            platform::leaveScreenWhenDestroyed(*screen);
     unloadAll();
     QCoreApplication::exit(0);
 }
