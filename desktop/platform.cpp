@@ -8,6 +8,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace filonas::platform {
 
@@ -45,6 +50,20 @@ void translateToolkit(QApplication& app)
         QApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+void leaveScreenWhenDestroyed(QWidget& window)
+{
+#ifdef Q_OS_WIN
+    // Hidden by its style alone, the window stays drawn: the toolkit's own hiding then finds
+    // nothing to do, and destroying it takes it away.
+    if (window.isWindow() && window.internalWinId()) {
+        const auto handle = reinterpret_cast<HWND>(window.internalWinId());
+        SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) & ~LONG_PTR(WS_VISIBLE));
+    }
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 } // namespace filonas::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QApplication;
+class QWidget;
 
 namespace filonas::platform {
 
@@ -27,5 +28,11 @@ private:
 
 // The toolkit's own texts, such as a box's context menu, in Arabic like the rest of the program.
 void translateToolkit(QApplication& app);
+
+// For a top-level window hidden only to be destroyed soon after: on Windows it leaves the screen
+// when it is destroyed rather than when it is hidden, and stays drawn until then. Wine, on an X
+// server with no window manager, waits two seconds for each window it hides, for an answer from
+// a window manager, but takes a destroyed window away at once. Elsewhere nothing changes.
+void leaveScreenWhenDestroyed(QWidget& window);
 
 } // namespace filonas::platform

@@ -6,6 +6,7 @@
 
 #include "look.h"
 #include "messages.h"
+#include "platform.h"
 #include "screen_builder.h"
 #include "widgets.h"
 
@@ -125,6 +126,10 @@ bool Runtime::askYesNo(const QString& message, const QString& title)
     QPushButton* no = box.addButton(qtext(messages::kNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    // The answered box goes as it is destroyed on return, not as it is hidden: what the answer
+    // leads to, the program's end among them, need not wait for it.
+    QObject::connect(
+        &box, &QMessageBox::buttonClicked, &box, [&box] { platform::leaveScreenWhenDestroyed(box); });
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -147,6 +152,11 @@ void Runtime::unloadAll()
 
 void Runtime::end()
 {
+    // Every window is off the screen once the loop has ended and the unloaded screens are
+    // destroyed, before the rest of the toolkit's teardown, however long that takes.
+    for (const auto& screen : screens_)
+        if (screen)
+            platform::leaveScreenWhenDestroyed(*screen);
     unloadAll();
     QCoreApplication::exit(0);
 }

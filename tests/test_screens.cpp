@@ -435,6 +435,36 @@ private slots:
             "Enter should answer Yes");
     }
 
+    // The real ending, from the main menu's Exit and the real box: the loop ends with status 0
+    // and no window left shown, so nothing slow in the teardown after it keeps one on the screen.
+    void yesEndsTheLoopWithNoWindowLeftShown()
+    {
+        runtime.reset();
+        releaseUnloaded();
+        Runtime plain(onClick);
+        plain.start();
+        QTimer::singleShot(
+            0, this, [&] { QTest::mouseClick(button(plain, ScreenId::Form1, "Command7"), Qt::LeftButton); });
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTimer stuck;
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        QStringList shown;
+        const auto atTheEnd = connect(qApp, &QCoreApplication::aboutToQuit, this, [&shown] {
+            const auto windows = QApplication::topLevelWidgets();
+            for (const QWidget* window : windows)
+                if (window->isVisible())
+                    shown << window->windowTitle();
+        });
+        const int status = QCoreApplication::exec();
+        disconnect(atTheEnd);
+        QCOMPARE(status, 0);
+        QCOMPARE(shown, QStringList());
+    }
+
     void theContactButtonOpensAMailToTheAuthorAndStays()
     {
         click(*runtime, ScreenId::Form1, "Command8");

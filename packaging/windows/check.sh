@@ -116,9 +116,53 @@ client_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
 }
 
-# Opens the cylinder, computes 7 and 2's volume, reads it back, goes Back and exits with Yes.
-use_program() { # program folder
-    local folder=$1 program menu pointer cylinder result question box box_name x y width status=0
+# Seconds, to two places, since a moment read from $EPOCHREALTIME.
+since() { awk -v from="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.2f", now - from }'; }
+# Whether any window is on the screen. A search that fails outright, a window going away while it
+# looked, counts as one shown: the next look decides.
+window_shown() {
+    local found
+    found=$(xdotool search --onlyvisible --name . 2>&1) || [ -n "$found" ]
+}
+# From a moment to a process's end: "seconds until no window was left on the screen, seconds
+# until the process had ended".
+watch_ending() { # pid, moment, seconds at most
+    local gone= deadline=$((SECONDS + $3))
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ -z "$gone" ] && ! window_shown && gone=$(since "$2")
+        sleep 0.02
+    done
+    local ended
+    ended=$(since "$2")
+    echo "${gone:-$ended} $ended"
+}
+at_most() { awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }'; }
+
+# What wine takes to end any Qt program: from Alt+F4 on a bare Qt window, built and packed as the
+# program is, to its process's end. The program must end after Yes no later.
+measure_bare_teardown() {
+    local folder=$work/bare window program moment figures
+    cp -r "$stage" "$folder"
+    x86_64-w64-mingw32-strip --strip-unneeded -o "$folder/startup_floor.exe" "$build/startup_floor.exe"
+    (cd "$folder" && exec wine ./startup_floor.exe) &
+    program=$!
+    window=$(window_named فيلوناس 60) || fail "the bare window was not mapped"
+    sleep 1 # settled, as the program is by the time it is asked to end
+    moment=$EPOCHREALTIME
+    xdotool key --window "$window" alt+F4 2>/dev/null
+    figures=$(watch_ending "$program" "$moment" 20) || fail "Alt+F4 did not end the bare window"
+    wait "$program" || true
+    rm -rf "$folder"
+    bare_teardown=${figures#* }
+}
+
+# Opens the cylinder, computes 7 and 2's volume, reads it back, goes Back and exits with Yes,
+# answered by Return or by a click; every window must be gone within half a second and the
+# program as soon as a bare Qt window goes.
+use_program() { # program folder, return|click
+    local folder=$1 answer=$2 program menu pointer cylinder result question box box_name x y width status=0
+    local moment figures gone ended height
     (cd "$folder" && exec wine ./filonas.exe) &
     program=$!
     menu=$(window_named فيلوناس 60) || fail "the main menu was not mapped"
@@ -159,15 +203,30 @@ use_program() { # program folder
     click "$menu" 36 140 # Command7, Exit
     question=$(window_named خروج 20) || fail "Exit asked nothing"
     [ -n "$screenshots" ] && import -window root "$screenshots/exit_question.png"
-    xdotool key --window "$question" Return
-    timeout 20 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
+    moment=$EPOCHREALTIME
+    if [ "$answer" = return ]; then
+        xdotool key --window "$question" Return
+    else
+        # نعم, the right-hand button, placed from the box's bottom-right corner.
+        read -r width height <<<"$(client_size "$question" | tr x ' ')"
+        xdotool mousemove --window "$question" $((width - 49)) $((height - 27)) click 1
+    fi
+    figures=$(watch_ending "$program" "$moment" 20) || fail "Yes did not end the program"
+    read -r gone ended <<<"$figures"
+    echo "Yes by $answer: no window left after $gone s, the program ended after $ended s (a bare Qt window: $bare_teardown s)"
     wait "$program" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    at_most "$gone" 0.5 || fail "a window was still on the screen $gone s after Yes"
+    at_most "$ended" "$bare_teardown" || fail "the program took $ended s to end after Yes, a bare Qt window $bare_teardown s"
 }
 
+echo "== wine's own teardown, with a bare Qt window"
+measure_bare_teardown
+echo "Alt+F4 to its end: $bare_teardown s"
+
 echo "== the program folder, as unpacked from the zip"
-use_program "$stage"
-echo "PASS: 308 for the cylinder of 7 and 2, Back, Exit and Yes with status 0"
+use_program "$stage" return
+echo "PASS: 308 for the cylinder of 7 and 2, Back, Exit and Yes with status 0, at once"
 
 if [ -n "$screenshots" ]; then
     # Every other screen, opened from the main menu by its button there.
@@ -197,7 +256,7 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 [ -f "$installed/plugins/platforms/qwindows.dll" ] || fail "the installer left out the plugins"
 [ -f "$shortcut" ] || fail "the installer made no Start-menu entry"
 grep -q 'Uninstall\\\\org.filonas.Filonas' "$WINEPREFIX/system.reg" || fail "no entry in Apps and features"
-use_program "$installed"
+use_program "$installed" click
 echo "PASS: installed, and the installed program works"
 
 wine "$installed/uninstall.exe" /S
