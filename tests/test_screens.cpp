@@ -441,7 +441,7 @@ private slots:
     {
         runtime.reset();
         releaseUnloaded();
-        Runtime plain(onClick);
+        Runtime plain(onClick, onClose);
         plain.start();
         QTimer::singleShot(
             0, this, [&] { QTest::mouseClick(button(plain, ScreenId::Form1, "Command7"), Qt::LeftButton); });
