@@ -182,6 +182,9 @@ def main():
     for name in PAGE_FILES:
         shutil.copyfile(PAGE / name, site / name)
     preload_modules(site)
+    backgrounds = {screen["address"]: screen["background"] for screen in data["screens"]}
+    first = (PAGE / "first.js").read_text(encoding="utf-8")
+    (site / "first.js").write_text(first.replace("@BACKGROUNDS@", json.dumps(backgrounds)), encoding="utf-8")
     copy_pictures(site, data)
     make_fonts(site, data)
     make_manifest(site, data)
