@@ -19,6 +19,10 @@ const announcer = document.getElementById('announcer');
 const byName = new Map(screens.map((screen) => [screen.name, screen]));
 const measure = loadMeasure('measure.wasm');
 let open = null; // { screen, window, controls }
+let firstUsable;
+const firstScreenUsable = new Promise((resolve) => {
+    firstUsable = resolve;
+});
 
 // The designed size on a desktop; on a phone or a viewport narrower than the screen, the width of
 // the viewport, or as much of it as lets the whole screen show at once.
@@ -135,11 +139,13 @@ function show(screen) {
     built.controls.get(first.name).focus({ preventScroll: true });
     // Usable once its captions stand in their own faces, at the size that fits them.
     fitCaptions(built.window).then(() => {
-        if (!performance.getEntriesByName('filonas-usable').length) performance.mark('filonas-usable');
+        if (performance.getEntriesByName('filonas-usable').length) return;
+        performance.mark('filonas-usable');
+        firstUsable();
     });
     if (screen.resultBox) describeFormulas(shown);
 }
 
 const navigation = new Navigation(screens, show);
 navigation.start();
-keepForOffline();
+keepForOffline(firstScreenUsable);

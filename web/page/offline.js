@@ -18,10 +18,11 @@ function workerAddress() {
     return policy.createScriptURL(kWorker);
 }
 
-export function keepForOffline() {
+// Registered once the first screen is usable and the page is idle, so that fetching every file
+// for later competes with nothing the student is waiting for.
+export function keepForOffline(firstScreenUsable) {
     if (!('serviceWorker' in navigator)) return;
-    // Registered once the page has what it needs, so that caching competes with nothing.
     const register = () => navigator.serviceWorker.register(workerAddress()).catch(() => {});
-    if (document.readyState === 'complete') register();
-    else window.addEventListener('load', register, { once: true });
+    const whenIdle = self.requestIdleCallback ?? ((run) => setTimeout(run, 200));
+    firstScreenUsable.then(() => whenIdle(register, { timeout: 2000 }));
 }
