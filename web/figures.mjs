@@ -22,7 +22,7 @@ import { join } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { addressOf, serve } from './serve.mjs';
-import { kBrowsers } from './tests/browsers.mjs';
+import { kBrowsers, kChromiumFlags } from './tests/browsers.mjs';
 
 const site = process.argv[2] ?? fileURLToPath(new URL('../build-web/site', import.meta.url));
 const kRuns = 5;
@@ -90,16 +90,7 @@ async function timeToUsable() {
 async function lighthouseScores(url) {
     const chrome = await chromeLauncher.launch({
         chromePath: process.env.FILONAS_CHROMIUM ?? '/usr/bin/chromium',
-        chromeFlags: [
-            '--headless=new',
-            '--no-sandbox',
-            '--disable-gpu',
-            '--disable-quic',
-            '--no-first-run',
-            '--disable-background-networking',
-            '--disable-component-update',
-            '--disable-sync',
-        ],
+        chromeFlags: ['--headless=new', ...kChromiumFlags],
     });
     try {
         const result = await lighthouse(url, {

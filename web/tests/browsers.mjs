@@ -14,7 +14,7 @@ const require = createRequire(import.meta.url);
 const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 // The closed network of a test machine: nothing may try to reach anything but the page.
-const kChromiumFlags = [
+export const kChromiumFlags = [
     '--no-sandbox',
     '--disable-gpu',
     '--disable-quic',
