@@ -429,8 +429,8 @@ private:
 // Holds every quantity of a single's digits: below 2^155, and 30 bits more times 10^9.
 using Narrow = Natural<8>;
 
-// The same operations on one 64-bit word, for the singles whose digits need no more: most of
-// those between about 0.002 and a thousand million.
+// The same operations on one 64-bit word, for the singles whose digits need no more: those from
+// 0.01 up to a million million, and a few beyond.
 class Word {
 public:
     explicit Word(std::uint64_t value = 0)

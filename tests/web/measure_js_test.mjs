@@ -52,6 +52,8 @@ test('a number beyond single precision, typed or reached, gives null', () => {
 
 test('a paste of 100,000 characters is read whole', () => {
     assert.equal(measure.calculate(Formula.SquareArea, ['3' + 'x'.repeat(99_999)]).result, '9');
+    // Ten times that outgrows the module's first megabyte of memory.
+    assert.equal(measure.calculate(Formula.SquareArea, ['4' + 'x'.repeat(999_999)]).result, '16');
     assert.equal(measure.calculate(Formula.SquareArea, ['2' + '0'.repeat(99_993) + 'e-99993']).result, '4');
     const name = 'ا'.repeat(100_000);
     assert.equal(measure.formulaText(Formula.SquareArea, name, ['x']), `${name} = x أس ٢`);

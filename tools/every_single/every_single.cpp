@@ -9,7 +9,7 @@
 // "-nan", ...) and go into the digest, but are not read back. Where the C++ library has the
 // floating-point std::to_chars (the desktop's), each text is also held to the one it gives.
 //
-//   every_single [--stride N] [--threads N]
+//   every_single [--stride N] [--threads N (the desktop build; all its cores unless told)]
 #include "measure.h"
 
 #include <array>
@@ -274,16 +274,16 @@ Block walkBlock(const Walk& walk, std::uint64_t first)
 int main(int argc, char** argv)
 {
     std::uint64_t stride = 1;
-    unsigned threads = 1;
-#ifndef __EMSCRIPTEN__
-    threads = std::max(1u, std::thread::hardware_concurrency());
-#endif
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--stride") == 0)
             stride = std::max<std::uint64_t>(1, std::strtoull(argv[i + 1], nullptr, 10));
         else if (std::strcmp(argv[i], "--threads") == 0)
             threads = static_cast<unsigned>(std::max(1ul, std::strtoul(argv[i + 1], nullptr, 10)));
     }
+#ifdef __EMSCRIPTEN__
+    threads = 1; // built without threads, as the page's module is
+#endif
 
     Sha256 check;
     check.add("abc");
