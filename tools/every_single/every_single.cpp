@@ -10,6 +10,11 @@
 // floating-point std::to_chars (the desktop's), each text is also held to the one it gives.
 //
 //   every_single [--stride N] [--threads N (the desktop build; all its cores unless told)]
+//                [--part K/N]
+//
+// --part K/N walks only the K-th of N equal runs of blocks (K from 0) and prints each block's
+// digest instead of the digest of all, so that a single-threaded build can share the walk
+// between processes: the digest of all is the SHA-256 of every block's digest, in block order.
 #include "measure.h"
 
 #include <array>
@@ -274,12 +279,23 @@ Block walkBlock(const Walk& walk, std::uint64_t first)
 int main(int argc, char** argv)
 {
     std::uint64_t stride = 1;
+    std::uint64_t part = 0;
+    std::uint64_t parts = 1;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--stride") == 0)
             stride = std::max<std::uint64_t>(1, std::strtoull(argv[i + 1], nullptr, 10));
         else if (std::strcmp(argv[i], "--threads") == 0)
             threads = static_cast<unsigned>(std::max(1ul, std::strtoul(argv[i + 1], nullptr, 10)));
+        else if (std::strcmp(argv[i], "--part") == 0) {
+            char* slash = nullptr;
+            part = std::strtoull(argv[i + 1], &slash, 10);
+            parts = *slash == '/' ? std::strtoull(slash + 1, nullptr, 10) : 0;
+            if (parts == 0 || part >= parts) {
+                std::fprintf(stderr, "--part wants K/N with K < N\n");
+                return 2;
+            }
+        }
     }
 #ifdef __EMSCRIPTEN__
     threads = 1; // built without threads, as the page's module is
@@ -295,9 +311,11 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const Walk walk(stride);
     std::vector<Block> blocks((walk.size() + kBlockSize - 1) / kBlockSize);
-    std::atomic<std::size_t> next{0};
+    const std::size_t firstBlock = blocks.size() * part / parts;
+    const std::size_t endBlock = blocks.size() * (part + 1) / parts;
+    std::atomic<std::size_t> next{firstBlock};
     const auto work = [&] {
-        for (std::size_t b = next++; b < blocks.size(); b = next++)
+        for (std::size_t b = next++; b < endBlock; b = next++)
             blocks[b] = walkBlock(walk, b * kBlockSize);
     };
     if (threads == 1) {
@@ -312,20 +330,27 @@ int main(int argc, char** argv)
 
     Sha256 all;
     std::uint64_t finite = 0;
-    for (const Block& block : blocks) {
+    for (std::size_t b = firstBlock; b < endBlock; ++b) {
+        const Block& block = blocks[b];
         all.add({reinterpret_cast<const char*>(block.digest.data()), block.digest.size()});
         finite += block.finite;
+        if (parts > 1)
+            std::printf("block %zu: %s\n", b, hex(block.digest).c_str());
     }
-    std::printf("bit patterns: %llu\nfinite, read back: %llu\ntexts sha256: %s\n",
-        static_cast<unsigned long long>(walk.size()), static_cast<unsigned long long>(finite),
-        hex(all.finish()).c_str());
+    if (parts > 1)
+        std::printf("part %llu/%llu, finite, read back: %llu\n", static_cast<unsigned long long>(part),
+            static_cast<unsigned long long>(parts), static_cast<unsigned long long>(finite));
+    else
+        std::printf("bit patterns: %llu\nfinite, read back: %llu\ntexts sha256: %s\n",
+            static_cast<unsigned long long>(walk.size()), static_cast<unsigned long long>(finite),
+            hex(all.finish()).c_str());
 
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "%.1f s, %u thread(s)", seconds.count(), threads);
 #ifdef FILONAS_REFERENCE_TEXTS
     std::uint64_t tookMoreDigits = 0;
-    for (const Block& block : blocks)
-        tookMoreDigits += block.tookMoreDigits;
+    for (std::size_t b = firstBlock; b < endBlock; ++b)
+        tookMoreDigits += blocks[b].tookMoreDigits;
     std::fprintf(stderr, "; every text as std::to_chars gives it; %llu took more than the shortest digits",
         static_cast<unsigned long long>(tookMoreDigits));
 #endif
