@@ -27,6 +27,24 @@ const kTypes = {
 };
 const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
 
+// Each file is compressed once, as a host that keeps compressed copies serves it: brotli at its
+// best takes milliseconds a file, which on every request would queue the page's responses behind
+// one another. A file changed since (a new build) is compressed afresh.
+const compressed = new Map();
+
+async function compressedBody(file, brotli) {
+    const key = `${brotli ? 'br' : 'gzip'}:${file}`;
+    const { mtimeMs, size } = await stat(file);
+    const kept = compressed.get(key);
+    if (kept && kept.mtimeMs === mtimeMs && kept.size === size) return kept.body;
+    const content = await readFile(file);
+    const body = brotli
+        ? brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+        : gzipSync(content, { level: 9 });
+    compressed.set(key, { mtimeMs, size, body });
+    return body;
+}
+
 async function answer(root, request, response, log) {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     let file = resolve(join(root, path));
@@ -50,11 +68,8 @@ async function answer(root, request, response, log) {
     };
     const accepted = request.headers['accept-encoding'] ?? '';
     if (kCompressible.has(extension) && /\b(br|gzip)\b/.test(accepted)) {
-        const content = await readFile(file);
         const brotli = /\bbr\b/.test(accepted);
-        const body = brotli
-            ? brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
-            : gzipSync(content, { level: 9 });
+        const body = await compressedBody(file, brotli);
         response.writeHead(200, { ...headers, 'Content-Encoding': brotli ? 'br' : 'gzip', Vary: 'Accept-Encoding' });
         response.end(request.method === 'HEAD' ? undefined : body);
         log?.push({ path, bytes: body.length });

@@ -22,7 +22,10 @@ export const kChromiumFlags = [
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
-    '--disable-features=Translate,MediaRouter,OptimizationHints',
+    // Nor may the browser's own pages load beside the page: this Chromium builds its address
+    // bar's pop-ups as web pages in renderers of their own, in every new window, and on two
+    // cores they took the processor from the page under test.
+    '--disable-features=Translate,MediaRouter,OptimizationHints,PreloadTopChromeWebUI,AimEnabled,WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup,OmniboxFullWebUI',
 ];
 
 export const kBrowsers = {
