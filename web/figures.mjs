@@ -62,7 +62,9 @@ async function timeToUsable() {
     const browser = await kBrowsers.chromium({ trustAnyCertificate: true });
     const server = await serve(site, 0, undefined, await selfCertified());
     const times = [];
-    for (let run = 0; run < kRuns; ++run) {
+    // One run first that counts for nothing: it pays for the browser's own first start of a
+    // page's renderer, which a student's browser, open already, has behind it.
+    for (let run = -1; run < kRuns; ++run) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.setViewport({ width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true });
@@ -79,7 +81,8 @@ async function timeToUsable() {
         await page.waitForFunction(() => performance.getEntriesByName('filonas-usable').length > 0, {
             timeout: 60000,
         });
-        times.push(await page.evaluate(() => performance.getEntriesByName('filonas-usable')[0].startTime));
+        const usable = await page.evaluate(() => performance.getEntriesByName('filonas-usable')[0].startTime);
+        if (run >= 0) times.push(usable);
         await context.close();
     }
     server.close();
