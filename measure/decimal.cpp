@@ -12,21 +12,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace measure::decimal {
 namespace {
-
-// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
-template <typename To, typename From> To bitCast(const From& from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
 
 // An unsigned integer of up to Capacity 32-bit limbs, least significant first, with no zero limb
 // on top. The callers below say why their numbers fit.

@@ -9,9 +9,19 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace measure::decimal {
+
+// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
+template <typename To, typename From> To bitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // The double nearest to 0.d1d2...dn × 10^exponent (ties to even), where digits holds the values
 // d1...dn (0 to 9, d1 not 0): infinity when that is too large for a double, 0 when too small.

@@ -15,6 +15,7 @@
 // --part K/N walks only the K-th of N equal runs of blocks (K from 0) and prints each block's
 // digest instead of the digest of all, so that a single-threaded build can share the walk
 // between processes: the digest of all is the SHA-256 of every block's digest, in block order.
+#include "decimal.h"
 #include "measure.h"
 
 #include <array>
@@ -38,14 +39,7 @@
 
 namespace {
 
-// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
-template <typename To, typename From> To bitCast(const From& from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
+using measure::decimal::bitCast;
 
 class Sha256 {
 public:
