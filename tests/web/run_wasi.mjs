@@ -14,5 +14,6 @@ const wasi = new WASI({ version: 'preview1', args: [program, ...programArguments
 const module = await WebAssembly.compile(await readFile(program));
 // Memory may grow; nothing here keeps a view of it to renew.
 const env = { emscripten_notify_memory_growth() {} };
-const instance = await WebAssembly.instantiate(module, { ...wasi.getImportObject(), env });
+// wasiImport rather than getImportObject(), which Debian 12's node 18 lacks.
+const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.wasiImport, env });
 exit(wasi.start(instance));
