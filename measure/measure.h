@@ -84,9 +84,9 @@ std::span<const Term> terms(Formula formula);
 double evaluateAsWritten(Formula formula, std::span<const float> inputs);
 
 // "name = formula" in the words that name the inputs (inputNames[0] for T1, ...), constants and
-// exponents in Arabic-Indic digits: "المساحة = طول أحد الأضلاع أس ٢".
-std::u16string formulaText(
-    Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames);
+// exponents in the given digits, Arabic-Indic unless told: "المساحة = طول أحد الأضلاع أس ٢".
+std::u16string formulaText(Formula formula, std::u16string_view name,
+    std::span<const std::u16string_view> inputNames, Digits digits = Digits::ArabicIndic);
 
 // One click's numbers: the inputs as stored, the result and the digits it is written in.
 struct Measurement {
@@ -103,6 +103,19 @@ std::optional<Measurement> take(Formula formula, std::span<const std::u16string_
 // The calculation with the numbers used and its result, all in the result's digits, a negative
 // number in parentheses so that its sign is not taken for an operator: "22 ÷ 7 × 7 × 7 × 2 = 308".
 std::u16string workedText(const Measurement& measurement);
+
+// A result's solution as a teacher writes it on the board, a line each, all in the result's
+// digits: the formula named by name and inputNames, the calculation with the numbers used, the
+// result. "الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع",
+// "= 22 ÷ 7 × 7 × 7 × 2", "= 308".
+struct Solution {
+    std::u16string formula;
+    std::u16string calculation;
+    std::u16string result;
+};
+
+Solution solution(const Measurement& measurement, std::u16string_view name,
+    std::span<const std::u16string_view> inputNames);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;

@@ -245,6 +245,19 @@ void write(std::u16string& text, std::span<const Term> terms, Digits digits, Ope
 
 constexpr std::u16string_view kEquals = u" = ";
 
+// The formula with the numbers used, in the result's digits, a negative one in parentheses.
+std::u16string calculationText(const Measurement& measurement)
+{
+    std::u16string text;
+    write(text, terms(measurement.formula), measurement.digits, [&measurement](std::size_t box) {
+        std::u16string number = numberText(measurement.inputs[box], measurement.digits);
+        if (number.front() == u'-')
+            number = u'(' + number + u')';
+        return number;
+    });
+    return text;
+}
+
 } // namespace
 
 std::span<const Term> terms(Formula formula) { return kWritten[static_cast<int>(formula)].terms; }
@@ -255,11 +268,11 @@ double evaluateAsWritten(Formula formula, std::span<const float> inputs)
 }
 
 std::u16string formulaText(
-    Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames)
+    Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames, Digits digits)
 {
     std::u16string text(name);
     text += kEquals;
-    write(text, terms(formula), Digits::ArabicIndic, [inputNames](std::size_t box) {
+    write(text, terms(formula), digits, [inputNames](std::size_t box) {
         return box < inputNames.size() ? inputNames[box] : std::u16string_view{};
     });
     return text;
@@ -267,16 +280,20 @@ std::u16string formulaText(
 
 std::u16string workedText(const Measurement& measurement)
 {
-    std::u16string text;
-    write(text, terms(measurement.formula), measurement.digits, [&measurement](std::size_t box) {
-        std::u16string number = numberText(measurement.inputs[box], measurement.digits);
-        if (number.front() == u'-')
-            number = u'(' + number + u')';
-        return number;
-    });
+    std::u16string text = calculationText(measurement);
     text += kEquals;
     text += numberText(measurement.result, measurement.digits);
     return text;
+}
+
+Solution solution(
+    const Measurement& measurement, std::u16string_view name, std::span<const std::u16string_view> inputNames)
+{
+    // The lines under the formula start from its sign of equality, as on the board.
+    const std::u16string_view equals = kEquals.substr(1);
+    return {formulaText(measurement.formula, name, inputNames, measurement.digits),
+        std::u16string(equals) + calculationText(measurement),
+        std::u16string(equals) + numberText(measurement.result, measurement.digits)};
 }
 
 } // namespace measure

@@ -85,6 +85,8 @@ private slots:
     void aPowerIsTheExactPowerRoundedOnce();
     void aResultShowsHowItCame_data();
     void aResultShowsHowItCame();
+    void aSolutionIsWrittenInTheResultsDigits_data();
+    void aSolutionIsWrittenInTheResultsDigits();
 };
 
 void TestMeasure::aTypedTextReadsAsItsNumber_data()
@@ -553,6 +555,59 @@ void TestMeasure::aResultShowsHowItCame()
     const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
     QVERIFY(measurement.has_value());
     QCOMPARE(fromU16(measure::workedText(*measurement)), worked);
+}
+
+void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
+{
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("inputNames");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList cylinder{u"نصف قطر القاعدة"_qs, u"الإرتفاع"_qs};
+    QTest::newRow("cylinder volume")
+        << Formula::CylinderVolume << QStringList{"7", "2"} << u"الحجم"_qs << cylinder
+        << QStringList{u"الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
+               u"= 22 ÷ 7 × 7 × 7 × 2"_qs, u"= 308"_qs};
+    QTest::newRow("cylinder volume in arabic-indic digits")
+        << Formula::CylinderVolume << QStringList{u"٧"_qs, u"٢"_qs} << u"الحجم"_qs << cylinder
+        << QStringList{u"الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
+               u"= ٢٢ ÷ ٧ × ٧ × ٧ × ٢"_qs, u"= ٣٠٨"_qs};
+    QTest::newRow("circle perimeter in extended arabic-indic digits")
+        << Formula::CirclePerimeter << QStringList{u"۷"_qs} << u"المحيط"_qs
+        << QStringList{u"طول نصف القطر"_qs}
+        << QStringList{u"المحيط = ۲۲ ÷ ۷ × ۲ × طول نصف القطر"_qs, u"= ۲۲ ÷ ۷ × ۲ × ۷"_qs, u"= ۴۴"_qs};
+    QTest::newRow("square area of a negative side, its exponent in western digits")
+        << Formula::SquareArea << QStringList{"-3"} << u"المساحة"_qs << QStringList{u"طول أحد الأضلاع"_qs}
+        << QStringList{u"المساحة = طول أحد الأضلاع أس 2"_qs, u"= (-3) أس 2"_qs, u"= 9"_qs};
+    // The rectangle's perimeter starts from the width, its second box.
+    QTest::newRow("mixed digit sets work in western digits")
+        << Formula::RectanglePerimeter << QStringList{u"٦"_qs, u"4"_qs} << u"المحيط"_qs
+        << QStringList{u"الطول"_qs, u"العرض"_qs}
+        << QStringList{u"المحيط = (العرض + الطول) × 2"_qs, u"= (4 + 6) × 2"_qs, u"= 20"_qs};
+}
+
+void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
+{
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, name);
+    QFETCH(QStringList, inputNames);
+    QFETCH(QStringList, lines);
+
+    std::vector<std::u16string_view> texts;
+    for (const QString& box : boxes)
+        texts.push_back(viewOf(box));
+    std::vector<std::u16string_view> names;
+    for (const QString& inputName : inputNames)
+        names.push_back(viewOf(inputName));
+    const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
+    QVERIFY(measurement.has_value());
+    const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
+    QCOMPARE(
+        (QStringList{fromU16(solution.formula), fromU16(solution.calculation), fromU16(solution.result)}),
+        lines);
 }
 
 QTEST_APPLESS_MAIN(TestMeasure)

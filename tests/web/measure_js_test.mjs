@@ -81,6 +81,26 @@ test('a server that sends another type than application/wasm still serves the mo
     assert.equal(fromBytes.calculate(Formula.CubeVolume, ['3']).result, '27');
 });
 
+test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the boxes\' digits', () => {
+    const names = ['نصف قطر القاعدة', 'الإرتفاع'];
+    assert.deepEqual(measure.solve(Formula.CylinderVolume, ['٧', '٢'], 'الحجم', names), {
+        result: '٣٠٨',
+        worked: '٢٢ ÷ ٧ × ٧ × ٧ × ٢ = ٣٠٨',
+        solution: ['الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع', '= ٢٢ ÷ ٧ × ٧ × ٧ × ٢', '= ٣٠٨'],
+    });
+    // Boxes beyond the formula's are left aside, and missing ones are empty.
+    assert.deepEqual(measure.solve(Formula.SquareArea, ['3', '1e39'], 'المساحة', ['الضلع']).solution, [
+        'المساحة = الضلع أس 2',
+        '= 3 أس 2',
+        '= 9',
+    ]);
+    assert.equal(measure.solve(Formula.CylinderVolume, ['7'], 'الحجم', names).solution[2], '= 0');
+    assert.equal(measure.solve(Formula.CylinderVolume, ['1e39', '2'], 'الحجم', names), null);
+});
+
+// The names measure_table gives every solution.
+const kSolutionNames = ['نصف قطر القاعدة', 'الإرتفاع', 'x'];
+
 test('every click and formula text of the desktop table comes out the same', async () => {
     const { stdout } = await promisify(execFile)(nativeTable, { maxBuffer: 1 << 28 });
     let compared = 0;
@@ -89,6 +109,8 @@ test('every click and formula text of the desktop table comes out the same', asy
         if ('calculate' in row) {
             const expected = row.result === null ? null : { result: row.result, worked: row.worked };
             assert.deepEqual(measure.calculate(row.calculate, row.inputs), expected, line);
+            const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames);
+            assert.deepEqual(solved, expected && { ...expected, solution: row.solution }, line);
             ++compared;
         } else if ('formula' in row) {
             assert.equal(measure.formulaText(row.formula, row.name, row.inputNames), row.text, line);

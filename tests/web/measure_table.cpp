@@ -4,11 +4,10 @@
 
 // Prints, one JSON object a line, what the arithmetic makes of a broad table of inputs: typed
 // texts as read (the double's bits, the digit set), values as written in each digit set, every
-// formula's click on many boxes (the singles stored, the result's bits, its text and the worked
-// calculation) and the formulas' texts. Built for the desktop and for WebAssembly, the two must
-// print the same, byte for byte; measure_js_test.mjs replays the clicks and formula texts through
-// the page's loader. Random rows come from std::mt19937's raw output, which every C++ library
-// gives alike.
+// formula's click on many boxes (the singles stored, the result's bits, its text, the worked
+// calculation and the solution) and the formulas' texts. Built for the desktop and for WebAssembly, the two
+// must print the same, byte for byte; measure_js_test.mjs replays the clicks and formula texts through the
+// page's loader. Random rows come from std::mt19937's raw output, which every C++ library gives alike.
 #include "measure.h"
 
 #include <array>
@@ -18,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +139,14 @@ void printWriting(float value)
     line("{\"write\":" + hex(value) + ",\"texts\":" + json(texts) + "}");
 }
 
+// The solution's lines, the formula named as on a cylinder's screen, whatever the formula.
+std::vector<std::u16string> solutionOf(const measure::Measurement& measurement)
+{
+    static constexpr std::u16string_view kInputNames[] = {u"نصف قطر القاعدة", u"الإرتفاع", u"x"};
+    measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames);
+    return {std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
+}
+
 void printClick(Formula formula, const std::vector<std::u16string>& boxes)
 {
     const std::vector<std::u16string_view> views(boxes.begin(), boxes.end());
@@ -153,7 +161,8 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
             + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
             + hex(measurement->result) + ",\"result\":" + json(*measure::calculate(formula, views))
-            + ",\"worked\":" + json(measure::workedText(*measurement)) + "}";
+            + ",\"worked\":" + json(measure::workedText(*measurement))
+            + ",\"solution\":" + json(solutionOf(*measurement)) + "}";
     } else {
         row += ",\"result\":null}";
     }

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #define FILONAS_EXPORT(name) extern "C" __attribute__((export_name(name)))
@@ -23,7 +24,7 @@ namespace {
 
 std::vector<std::uint32_t> requestLengths;
 std::u16string requestUnits;
-std::array<std::u16string, 2> outputs;
+std::array<std::u16string, 5> outputs;
 
 bool isFormula(int formula) { return formula >= 0 && formula < measure::kFormulaCount; }
 
@@ -72,6 +73,33 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
         return 0;
     outputs[0] = measure::numberText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement);
+    return 1;
+}
+
+// The click with its solution: the request holds the formula's boxes (as many as inputCount
+// says), then the measurement's name, then the boxes' names. 1 with the result, the worked
+// calculation and the solution's three lines as outputs 0 to 4; 0 when a number is too large;
+// -1 for no formula.
+FILONAS_EXPORT("solve") int solve(int formula)
+{
+    if (!isFormula(formula))
+        return -1;
+    const auto which = static_cast<measure::Formula>(formula);
+    const std::vector<std::u16string_view> texts = requestTexts();
+    const std::span<const std::u16string_view> all(texts);
+    const std::size_t boxes = std::min(all.size(), static_cast<std::size_t>(measure::inputCount(which)));
+    const std::optional<measure::Measurement> measurement = measure::take(which, all.first(boxes));
+    if (!measurement)
+        return 0;
+    const std::u16string_view name = all.size() > boxes ? all[boxes] : std::u16string_view{};
+    const std::span<const std::u16string_view> inputNames
+        = all.size() > boxes ? all.subspan(boxes + 1) : std::span<const std::u16string_view>{};
+    measure::Solution lines = measure::solution(*measurement, name, inputNames);
+    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[1] = measure::workedText(*measurement);
+    outputs[2] = std::move(lines.formula);
+    outputs[3] = std::move(lines.calculation);
+    outputs[4] = std::move(lines.result);
     return 1;
 }
 

@@ -53,6 +53,20 @@ class Measure {
         return { result: this.#receive(0), worked: this.#receive(1) };
     }
 
+    // The click as calculate makes it, with the result's solution in the result's digits: the
+    // formula named by name and inputNames, the calculation with the numbers used, the result.
+    solve(formula, texts, name, inputNames) {
+        const boxes = Array.from({ length: this.inputCount(formula) }, (_, i) => texts[i] ?? '');
+        this.#send([...boxes, name, ...inputNames]);
+        if (this.#answer(this.#module.solve(checkedFormula(formula))) === 0)
+            return null;
+        return {
+            result: this.#receive(0),
+            worked: this.#receive(1),
+            solution: [this.#receive(2), this.#receive(3), this.#receive(4)],
+        };
+    }
+
     // "name = formula", the inputs called by inputNames (T1's first).
     formulaText(formula, name, inputNames) {
         this.#send([name, ...inputNames]);
