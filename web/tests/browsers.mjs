@@ -9,6 +9,7 @@
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webdriver.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -61,10 +62,12 @@ export const kBrowsers = {
                     : {}),
             },
         }),
+    // WebKitGTK's MiniBrowser over W3C WebDriver, with the same calls as the other two.
+    webkit: () => launchWebKit(),
 };
 
 export function chosenBrowsers() {
-    return (process.env.FILONAS_BROWSERS ?? 'chromium,firefox').split(',').filter(Boolean);
+    return (process.env.FILONAS_BROWSERS ?? 'chromium,firefox,webkit').split(',').filter(Boolean);
 }
 
 // A page that has axe-core, whose reading of roles and names is the one screen readers follow.
@@ -119,7 +122,7 @@ export async function absent(page, role, name) {
 // tree where the protocol reaches it (Chromium), else from what the control refers to.
 export async function description(page, element) {
     try {
-        const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+        const node = await page.accessibility?.snapshot({ root: element, interestingOnly: false });
         if (node) return node.description ?? '';
     } catch (error) {
         if (!/CDP/.test(error.message)) throw error;

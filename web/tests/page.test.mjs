@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page in Debian's Chromium and Firefox, used as a student uses it.
+// The page in Debian's Chromium, Firefox and WebKit, used as a student uses it.
 //   FILONAS_SITE=build-web/site node --test web/tests/
 
 import assert from 'node:assert/strict';
@@ -223,7 +223,10 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
-        test('on a phone the screen fills the width, and a finger works it', async () => {
+        // WebKitGTK has no touch screen to stand for: a W3C touch reaches the page as a mouse, and
+        // its pointer stays fine, so the page rightly keeps a narrow desktop window's size.
+        const noTouchScreen = browserName === 'webkit' && 'WebKitGTK cannot stand for a touch screen';
+        test('on a phone the screen fills the width, and a finger works it', { skip: noTouchScreen }, async () => {
             const phone = browserName === 'firefox' ? await kBrowsers.firefox({ phone: true }) : browser;
             const page = await freshPage(
                 { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
