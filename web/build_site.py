@@ -27,7 +27,7 @@ PAGE = ROOT / "web" / "page"
 ASSETS = ROOT / "assets"
 
 PAGE_FILES = ["index.html", "style.css", "designs.js", "dialogs.js", "fit.js", "main.js", "measure.js",
-              "navigation.js", "offline.js", "screen.js", "tooltip.js"]
+              "navigation.js", "offline.js", "screen.js", "solution.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 
 FONT_FILES = {

@@ -12,6 +12,7 @@ import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
 import { keepForOffline } from './offline.js';
 import { buildScreen } from './screen.js';
+import { buildSolution } from './solution.js';
 import { describe, hideTooltip } from './tooltip.js';
 
 const stage = document.getElementById('stage');
@@ -56,24 +57,43 @@ function inputNames(screen, count) {
         .map((box) => screen.controls.find((row) => row.kind === 'label' && row.names === box)?.text ?? '');
 }
 
-// Each measurement button's formula, in the words of its screen's labels.
+// After the screen's first frame, so as not to lengthen the task that builds it; also where a
+// page in the background draws no frame.
+function afterFirstFrame() {
+    return new Promise((resolve) => {
+        setTimeout(resolve, 250);
+        requestAnimationFrame(() => setTimeout(resolve));
+    });
+}
+
+// Each measurement button's formula, in the words of its screen's labels; then the screen's
+// solution, which shows them all. Its solution, or null when the screen went first.
 async function describeFormulas(shown) {
     const arithmetic = await measure;
-    if (open !== shown) return;
+    if (open !== shown) return null;
+    const formulas = new Map();
     for (const row of shown.screen.controls) {
         if (row.action?.kind !== 'measure') continue;
         const { formula } = row.action;
         const names = inputNames(shown.screen, arithmetic.inputCount(formula));
-        describe(shown.controls.get(row.name), arithmetic.formulaText(formula, row.text, names));
+        const text = arithmetic.formulaText(formula, row.text, names);
+        describe(shown.controls.get(row.name), text);
+        formulas.set(row.name, text);
     }
+    await afterFirstFrame();
+    if (open !== shown) return null;
+    const solution = buildSolution(`${shown.screen.name}-solution`, formulas);
+    stage.append(solution.section);
+    return solution;
 }
 
 async function measureInto(shown, row) {
     const arithmetic = await measure;
     if (open !== shown) return;
     const { formula } = row.action;
-    const texts = inputBoxes.slice(0, arithmetic.inputCount(formula)).map((box) => shown.controls.get(box).value);
-    const answer = arithmetic.calculate(formula, texts);
+    const count = arithmetic.inputCount(formula);
+    const texts = inputBoxes.slice(0, count).map((box) => shown.controls.get(box).value);
+    const answer = arithmetic.solve(formula, texts, row.text, inputNames(shown.screen, count));
     if (!answer) {
         await warn(messages.tooLarge, messages.warningTitle);
         return;
@@ -82,7 +102,9 @@ async function measureInto(shown, row) {
     result.value = answer.result;
     // How the result came, with the numbers that were used, for the student to copy down.
     describe(result, answer.worked);
+    // Said once, here; the solution shows the same and stays quiet.
     announce(answer.worked);
+    (await shown.solution)?.show(row.name, answer.solution);
 }
 
 async function exit() {
@@ -143,7 +165,7 @@ function show(screen) {
         performance.mark('filonas-usable');
         firstUsable();
     });
-    if (screen.resultBox) describeFormulas(shown);
+    if (screen.resultBox) shown.solution = describeFormulas(shown);
 }
 
 const navigation = new Navigation(screens, show);

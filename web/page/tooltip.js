@@ -37,12 +37,13 @@ export function hideTooltip() {
 
 // A number written with an exponent holds a Latin letter, whose direction would draw the signs and
 // numbers around it into one left-to-right run: isolated, it stays one unit that reads as written.
-function isolatingExponents(text) {
+export function isolatingExponents(text) {
     return text.replace(/(\d[\d.\u066B]*e[+-]\d+)/g, '\u2066$1\u2069');
 }
 
-// Below the point, or above it where the viewport ends, and never past its sides.
-function showAt(control, x, y, below) {
+// Below the point, or above it where the viewport ends, and never past its sides; above the
+// control, below it only where the viewport ends, when above is asked for.
+function showAt(control, x, y, below, { above = false } = {}) {
     const box = tooltip();
     box.textContent = isolatingExponents(notes.get(control).textContent);
     box.classList.toggle('plain', plain.has(control));
@@ -53,14 +54,19 @@ function showAt(control, x, y, below) {
     const right = document.documentElement.clientWidth - margin;
     const bottom = document.documentElement.clientHeight - margin;
     const left = Math.max(margin, Math.min(x - width / 2, right - width));
-    const top = below + height <= bottom ? below : Math.max(margin, y - height - margin);
+    const over = y - height - margin;
+    const top = above
+        ? over >= margin ? over : below
+        : below + height <= bottom ? below : Math.max(margin, over);
     box.style.left = `${left}px`;
     box.style.top = `${top}px`;
 }
 
-function showUnder(control) {
+// Held by a finger: above the control, clear of the hand and of what lies below it, the result
+// box and Back, which the student needs next.
+function showOver(control) {
     const rect = control.getBoundingClientRect();
-    showAt(control, rect.left + rect.width / 2, rect.top, rect.bottom + 4);
+    showAt(control, rect.left + rect.width / 2, rect.top, rect.bottom + 4, { above: true });
 }
 
 function follow(control) {
@@ -79,7 +85,7 @@ function follow(control) {
         suppressClick = false;
         if (event.pointerType === 'mouse') return;
         timer = setTimeout(() => {
-            showUnder(control);
+            showOver(control);
             suppressClick = control.localName !== 'input';
         }, kHoldDelay);
     });

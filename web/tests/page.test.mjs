@@ -17,6 +17,9 @@ import { absent, accessibilityViolations, chosenBrowsers, control, description, 
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kFormulaOfVolume = 'الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع';
+const kFormulaOfLateralArea = 'المساحة الجانبية = ٢٢ ÷ ٧ × ٢ × نصف قطر القاعدة × الإرتفاع';
+const kFormulaOfTotalArea =
+    'المساحة الكلية = ٢٢ ÷ ٧ × ٢ × نصف قطر القاعدة × الإرتفاع + ٢٢ ÷ ٧ × ٢ × نصف قطر القاعدة × نصف قطر القاعدة';
 
 async function value(element) {
     return element.evaluate((node) => node.value);
@@ -323,6 +326,137 @@ for (const browserName of chosenBrowsers()) {
             await (await control(page, 'button', 'نعم')).click();
             await control(page, 'heading', 'انتهى البرنامج.');
             assert.deepEqual(await accessibilityViolations(page), [], 'the end');
+            await page.closeAll();
+        });
+
+        // The lines of طريقة الحل as they read, each measurement's lines together.
+        async function solutionSteps(page) {
+            const region = await control(page, 'region', 'طريقة الحل');
+            return region.evaluate((node) =>
+                [...node.querySelectorAll('.step')].map((step) => [...step.querySelectorAll('p')].map((line) => line.textContent)),
+            );
+        }
+
+        async function solved(page) {
+            await page.waitForFunction(() => document.querySelector('.solution .latest'));
+        }
+
+        test('طريقة الحل shows the formulas, then a result worked out in its digits; a warning leaves it, Back clears it', async () => {
+            const page = await freshPage();
+            await open(page, '#cylinder');
+            const formulas = [[kFormulaOfVolume], [kFormulaOfLateralArea], [kFormulaOfTotalArea]];
+            assert.deepEqual(await solutionSteps(page), formulas);
+            // Found after the screen's controls, which keep their designed order.
+            const region = await control(page, 'region', 'طريقة الحل');
+            const after = await region.evaluate((node) =>
+                [...document.querySelectorAll('.window button, .window input')].every(
+                    (other) => other.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING,
+                ),
+            );
+            assert.ok(after, 'the solution comes after every control of the screen');
+
+            await cylinder(page, '٧', '٢');
+            const volume = await control(page, 'button', 'الحجم');
+            await volume.click();
+            await solved(page);
+            const worked = [[kFormulaOfVolume, '= ٢٢ ÷ ٧ × ٧ × ٧ × ٢', '= ٣٠٨'], [kFormulaOfLateralArea], [kFormulaOfTotalArea]];
+            assert.deepEqual(await solutionSteps(page), worked);
+            const standsOut = await region.evaluate((node) => {
+                const [latest, other] = node.querySelectorAll('.step');
+                return getComputedStyle(latest).backgroundColor !== getComputedStyle(other).backgroundColor;
+            });
+            assert.ok(standsOut, 'the measurement just made stands out');
+            assert.deepEqual(await accessibilityViolations(page), []);
+
+            // ٧e39 is too large: the warning, and the solution as it was.
+            await (await control(page, 'textbox', 'نصف قطر القاعدة')).click();
+            await page.keyboard.press('End');
+            await page.keyboard.type('e39');
+            await volume.click();
+            await control(page, 'alertdialog', 'خطأ');
+            await page.keyboard.press('Escape');
+            await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            assert.deepEqual(await solutionSteps(page), worked);
+
+            await (await control(page, 'button', 'رجوع')).click();
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            await control(page, 'textbox', 'نصف قطر القاعدة');
+            assert.deepEqual(await solutionSteps(page), formulas);
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('طريقة الحل is copied, or shared where the browser shares, as right-to-left lines', async () => {
+            const page = await freshPage();
+            await open(page, '#circle');
+            await (await control(page, 'textbox', 'طول نصف القطر')).type('٧');
+            await (await control(page, 'button', 'المحيط')).click();
+            await solved(page);
+            const lines = (await solutionSteps(page)).flat();
+            assert.deepEqual(lines.slice(0, 3), ['المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر', 'المحيط = ٢٢ ÷ ٧ × ٢ × طول نصف القطر', '= ٢٢ ÷ ٧ × ٢ × ٧']);
+            assert.equal(lines[3], '= ٤٤');
+            const text = lines.map((line) => `\u200F${line}`).join('\n');
+
+            // The clipboard and the share sheet are the browser's; here they only keep what they get.
+            await page.evaluate(() => {
+                Object.defineProperty(navigator, 'clipboard', {
+                    configurable: true,
+                    value: { writeText: async (copied) => void (window.copied = copied) },
+                });
+            });
+            await (await control(page, 'button', 'نسخ')).click();
+            await page.waitForFunction(() => typeof window.copied === 'string');
+            assert.equal(await page.evaluate(() => window.copied), text);
+            await page.waitForFunction(() => document.querySelector('.solution [role="status"]').textContent === 'نُسخ الحل');
+
+            const shares = await page.evaluate(() => typeof navigator.share === 'function');
+            assert.equal(await absent(page, 'button', 'مشاركة'), !shares);
+            // A browser that shares, from here on: the circle's screen opened again offers it.
+            await page.evaluate(() => {
+                navigator.share = async (data) => void (window.shared = data);
+            });
+            await (await control(page, 'button', 'رجوع')).click();
+            await (await control(page, 'button', 'الدائرة')).click();
+            await (await control(page, 'textbox', 'طول نصف القطر')).type('٧');
+            await (await control(page, 'button', 'المحيط')).click();
+            await solved(page);
+            await (await control(page, 'button', 'مشاركة')).click();
+            await page.waitForFunction(() => typeof window.shared === 'object');
+            assert.deepEqual(await page.evaluate(() => window.shared), { title: 'طريقة الحل', text });
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('on a phone طريقة الحل stands under the screen, in sight, large enough to read, within the width', async () => {
+            const page = await freshPage({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+            await open(page, '#cylinder');
+            await cylinder(page, '7', '2');
+            await (await control(page, 'button', 'الحجم')).click();
+            await solved(page);
+            assert.deepEqual((await solutionSteps(page))[0], [
+                'الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع',
+                '= 22 ÷ 7 × 7 × 7 × 2',
+                '= 308',
+            ]);
+            const region = await control(page, 'region', 'طريقة الحل');
+            const layout = await region.evaluate((node) => {
+                const box = node.getBoundingClientRect();
+                const latest = node.querySelector('.latest').getBoundingClientRect();
+                const screen = document.querySelector('.window').getBoundingClientRect();
+                const texts = [...node.querySelectorAll('h2, p, button')];
+                return {
+                    smallestFont: Math.min(...texts.map((text) => parseFloat(getComputedStyle(text).fontSize))),
+                    left: box.left,
+                    right: box.right,
+                    viewport: document.documentElement.clientWidth,
+                    scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+                    underTheScreen: box.top >= screen.bottom,
+                    latestInSight: latest.bottom <= window.innerHeight,
+                };
+            });
+            assert.ok(layout.smallestFont >= 16, JSON.stringify(layout));
+            assert.ok(layout.left >= 0 && layout.right <= layout.viewport && !layout.scrolls, JSON.stringify(layout));
+            assert.ok(layout.underTheScreen && layout.latestInSight, JSON.stringify(layout));
             await page.closeAll();
         });
     });
