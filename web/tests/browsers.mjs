@@ -66,6 +66,19 @@ export const kBrowsers = {
     webkit: () => launchWebKit(),
 };
 
+// Closes a browser that puppeteer launched, and kills it when it does not close in time: a
+// Firefox that hung on its way out once held a whole run until its time-out.
+export async function closeBrowser(browser, { timeout = 15000 } = {}) {
+    if (!browser) return;
+    let timer;
+    const late = new Promise((resolve) => {
+        timer = setTimeout(() => resolve('late'), timeout);
+    });
+    const closed = await Promise.race([browser.close().then(() => 'closed', () => 'late'), late]);
+    clearTimeout(timer);
+    if (closed === 'late') browser.process?.()?.kill('SIGKILL');
+}
+
 export function chosenBrowsers() {
     return (process.env.FILONAS_BROWSERS ?? 'chromium,firefox,webkit').split(',').filter(Boolean);
 }

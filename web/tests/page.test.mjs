@@ -13,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { addressOf, serve } from '../serve.mjs';
 import { screens } from '../page/designs.js';
-import { absent, accessibilityViolations, chosenBrowsers, control, description, kBrowsers } from './browsers.mjs';
+import { absent, accessibilityViolations, chosenBrowsers, closeBrowser, control, description, kBrowsers } from './browsers.mjs';
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kFormulaOfVolume = 'الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع';
@@ -50,7 +50,7 @@ for (const browserName of chosenBrowsers()) {
             browser = await kBrowsers[browserName]();
         });
         after(async () => {
-            await browser?.close();
+            await closeBrowser(browser);
             server?.close();
         });
 
@@ -255,7 +255,7 @@ for (const browserName of chosenBrowsers()) {
             const result = await control(page, 'textbox', 'الناتج');
             await page.waitForFunction((box) => box.value === '308', {}, result);
             await page.closeAll();
-            if (phone !== browser) await phone.close();
+            if (phone !== browser) await closeBrowser(phone);
         });
 
         test('after the first visit it works with no network', async () => {
