@@ -10,8 +10,8 @@
 //    Chromium with a slow 4G network and the processor slowed four times: Lighthouse's mobile
 //    network (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), applied to every request, from
 //    a server that speaks HTTP/2 over TLS as web hosts do (a certificate made for the run).
-// 3. Lighthouse on the menu and on the cylinder, as a phone: performance, accessibility, best
-//    practices and SEO.
+// 3. Lighthouse on every screen, as a phone: performance, accessibility, best practices and SEO;
+//    one run a screen. Its simulated timings scale with the processor: measure on an idle machine.
 
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -22,6 +22,7 @@ import { join } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { addressOf, serve } from './serve.mjs';
+import { screens } from './page/designs.js';
 import { kBrowsers, kChromiumFlags } from './tests/browsers.mjs';
 
 const site = process.argv[2] ?? fileURLToPath(new URL('../build-web/site', import.meta.url));
@@ -109,7 +110,13 @@ async function lighthouseScores(url) {
             .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative')
             .filter((audit) => audit.scoreDisplayMode !== 'manual')
             .map((audit) => `${audit.id} (${audit.displayValue ?? audit.score})`);
-        return { scores, failing, lcp: result.lhr.audits['largest-contentful-paint'].displayValue };
+        const { audits } = result.lhr;
+        return {
+            scores,
+            failing,
+            lcp: audits['largest-contentful-paint'].displayValue,
+            tbt: audits['total-blocking-time'].displayValue,
+        };
     } finally {
         await chrome.kill();
     }
@@ -139,15 +146,15 @@ try {
 
 const server = await serve(site, 0);
 try {
-    for (const [name, hash] of [
-        ['main menu', ''],
-        ['cylinder', '#cylinder'],
-    ]) {
-        const { scores, failing, lcp } = await lighthouseScores(addressOf(server) + hash);
+    for (const screen of screens) {
+        const hash = screen.address ? `#${screen.address}` : '';
+        const { scores, failing, lcp, tbt } = await lighthouseScores(addressOf(server) + hash);
         const line = Object.entries(scores)
             .map(([category, score]) => `${category} ${score}`)
             .join(', ');
-        console.log(`Lighthouse 12.2.3, phone, ${name}: ${line}; largest contentful paint ${lcp}`);
+        console.log(
+            `Lighthouse 12.2.3, phone, ${hash || 'main menu'}: ${line}; largest contentful paint ${lcp}, total blocking time ${tbt}`,
+        );
         if (failing.length) console.log(`  below full marks: ${failing.join('; ')}`);
     }
 } finally {
