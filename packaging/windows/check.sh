@@ -205,7 +205,9 @@ use_program() { # program folder, return|click
     [ -n "$screenshots" ] && import -window root "$screenshots/exit_question.png"
     moment=$EPOCHREALTIME
     if [ "$answer" = return ]; then
-        xdotool key --window "$question" Return
+        # The program may end, and take its windows, between the key's press and its release;
+        # xdotool then fails on the release. Whether Return worked is judged by the ending below.
+        xdotool key --window "$question" Return 2>/dev/null || true
     else
         # نعم, the right-hand button, placed from the box's bottom-right corner.
         read -r width height <<<"$(client_size "$question" | tr x ' ')"
