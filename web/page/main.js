@@ -57,19 +57,27 @@ function inputNames(screen, count) {
         .map((box) => screen.controls.find((row) => row.kind === 'label' && row.names === box)?.text ?? '');
 }
 
-// After the screen's first frame, so as not to lengthen the task that builds it; also where a
-// page in the background draws no frame.
-function afterFirstFrame() {
+// After the screen's next frame, so as not to lengthen the task that builds it or the one that
+// brings the arithmetic; also where a page in the background draws no frame.
+function afterNextFrame() {
     return new Promise((resolve) => {
         setTimeout(resolve, 250);
         requestAnimationFrame(() => setTimeout(resolve));
     });
 }
 
+function nextTask() {
+    return new Promise((resolve) => {
+        setTimeout(resolve);
+    });
+}
+
 // Each measurement button's formula, in the words of its screen's labels; then the screen's
-// solution, which shows them all. Its solution, or null when the screen went first.
+// solution, which shows them all: each in a short task of its own once the screen is drawn, so
+// that none holds up a tap. Its solution, or null when the screen went first.
 async function describeFormulas(shown) {
     const arithmetic = await measure;
+    await afterNextFrame();
     if (open !== shown) return null;
     const formulas = new Map();
     for (const row of shown.screen.controls) {
@@ -80,7 +88,7 @@ async function describeFormulas(shown) {
         describe(shown.controls.get(row.name), text);
         formulas.set(row.name, text);
     }
-    await afterFirstFrame();
+    await nextTask();
     if (open !== shown) return null;
     const solution = buildSolution(`${shown.screen.name}-solution`, formulas);
     stage.append(solution.section);
@@ -169,5 +177,7 @@ function show(screen) {
 }
 
 const navigation = new Navigation(screens, show);
-navigation.start();
+// The first screen is built in a task of its own after the modules' evaluation, so that neither
+// holds the processor long enough to keep a tap waiting.
+setTimeout(() => navigation.start());
 keepForOffline(firstScreenUsable);
