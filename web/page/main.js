@@ -20,6 +20,7 @@ const announcer = document.getElementById('announcer');
 const byName = new Map(screens.map((screen) => [screen.name, screen]));
 const measure = loadMeasure('measure.wasm');
 let open = null; // { screen, window, controls }
+let opened = false; // whether any screen has been shown yet
 let firstUsable;
 const firstScreenUsable = new Promise((resolve) => {
     firstUsable = resolve;
@@ -162,11 +163,22 @@ function show(screen) {
     Object.assign(shown, built);
     open = shown;
     rescale();
+    // The first control in the focus order has the keyboard, as when a window opens. The page's
+    // first screen has it through autofocus, given with the first frame, so that the task that
+    // builds the screen does not also work out its style and layout; after that frame where the
+    // browser did not.
+    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+    const focusFirst = () => built.controls.get(first.name).focus({ preventScroll: true });
+    if (!opened) {
+        built.controls.get(first.name).autofocus = true;
+        afterNextFrame().then(() => {
+            if (open === shown && document.activeElement === document.body) focusFirst();
+        });
+    }
     stage.replaceChildren(built.window);
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
-    // The first control in the focus order has the keyboard, as when a window opens.
-    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
-    built.controls.get(first.name).focus({ preventScroll: true });
+    if (opened) focusFirst();
+    opened = true;
     // Usable once its captions stand in their own faces, at the size that fits them.
     fitCaptions(built.window).then(() => {
         if (performance.getEntriesByName('filonas-usable').length) return;
