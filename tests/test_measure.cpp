@@ -29,6 +29,15 @@ std::u16string_view viewOf(const QString& text)
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// Views of every text, which live as long as the list.
+std::vector<std::u16string_view> viewsOf(const QStringList& texts)
+{
+    std::vector<std::u16string_view> views;
+    for (const QString& text : texts)
+        views.push_back(viewOf(text));
+    return views;
+}
+
 QString fromU16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Exact equality that also tells 0 from -0; QCOMPARE on doubles is fuzzy.
@@ -56,9 +65,7 @@ std::vector<Formula> allFormulas()
 
 std::optional<QString> click(Formula formula, const QStringList& boxes)
 {
-    std::vector<std::u16string_view> texts;
-    for (const QString& box : boxes)
-        texts.push_back(viewOf(box));
+    const std::vector<std::u16string_view> texts = viewsOf(boxes);
     const auto result = measure::calculate(formula, texts);
     if (!result)
         return std::nullopt;
@@ -549,9 +556,7 @@ void TestMeasure::aResultShowsHowItCame()
     QFETCH(QStringList, boxes);
     QFETCH(QString, worked);
 
-    std::vector<std::u16string_view> texts;
-    for (const QString& box : boxes)
-        texts.push_back(viewOf(box));
+    const std::vector<std::u16string_view> texts = viewsOf(boxes);
     const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
     QVERIFY(measurement.has_value());
     QCOMPARE(fromU16(measure::workedText(*measurement)), worked);
@@ -596,12 +601,8 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     QFETCH(QStringList, inputNames);
     QFETCH(QStringList, lines);
 
-    std::vector<std::u16string_view> texts;
-    for (const QString& box : boxes)
-        texts.push_back(viewOf(box));
-    std::vector<std::u16string_view> names;
-    for (const QString& inputName : inputNames)
-        names.push_back(viewOf(inputName));
+    const std::vector<std::u16string_view> texts = viewsOf(boxes);
+    const std::vector<std::u16string_view> names = viewsOf(inputNames);
     const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
     QVERIFY(measurement.has_value());
     const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
