@@ -133,7 +133,7 @@ def main():
         target = 1.20
     else:
         programs = {
-            "filonas": [os.path.join(os.path.abspath(arguments.build), "app", "filonas")],
+            "filonas": [os.path.join(os.path.abspath(arguments.build), "desktop", "filonas")],
             "floor": [os.path.join(os.path.abspath(arguments.build), "bench", "startup_floor")],
         }
         target = 1.10
