@@ -25,34 +25,16 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
 from Xlib.ext import damage
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from x_session import Session  # noqa: E402
+
 TIMEOUT_SECONDS = 20
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    return server, ":" + number
-
-
-def start_session_bus():
-    # A desktop session has a bus; without one, the toolkit's accessibility probe may try
-    # to launch a bus of its own on every start.
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return bus, bus.stdout.readline().strip()
 
 
 def resident_kib(pid):
@@ -141,33 +123,28 @@ def main():
         if not os.path.isfile(command[-1]):
             sys.exit(f"not built: {command[-1]}")
 
-    server, name = start_xvfb()
-    bus, bus_address = start_session_bus()
-    runtime_dir = tempfile.mkdtemp(prefix="filonas-startup-")
-    try:
-        environment = {key: value for key, value in os.environ.items() if not key.startswith("QT_")}
-        environment.update(DISPLAY=name, DBUS_SESSION_BUS_ADDRESS=bus_address, XDG_RUNTIME_DIR=runtime_dir)
+    # A desktop session has a bus; without one, the toolkit's accessibility probe may try to
+    # launch a bus of its own on every start.
+    with Session(bus=True) as session:
+        # The toolkit's own defaults, as on a user's desktop.
+        environment = {key: value for key, value in session.env.items() if not key.startswith("QT_")}
         if arguments.wine:
             # One wine server for every run, as on a desktop where wine is already up.
             subprocess.run(["wineserver", "-p"], env=environment, check=True)
-        watcher = Watcher(name)
-        results = {label: [] for label in programs}
-        for label, command in programs.items():  # one unmeasured start each to warm the file cache
-            watcher.run(command, environment)
-        print(f"{'run':>4} {'program':<8} {'mapped ms':>10} {'drawn ms':>9} {'RSS KiB':>8}")
-        for run in range(1, arguments.runs + 1):
-            for label, command in programs.items():
-                figures = watcher.run(command, environment)
-                results[label].append(figures)
-                print(f"{run:>4} {label:<8} {figures[0]:>10.1f} {figures[1]:>9.1f} {figures[2]:>8}")
-    finally:
-        if arguments.wine:
-            subprocess.run(["wineserver", "-k"], env=environment)
-        bus.terminate()
-        server.terminate()
-        bus.wait()
-        server.wait()
-        os.rmdir(runtime_dir)
+        try:
+            watcher = Watcher(environment["DISPLAY"])
+            results = {label: [] for label in programs}
+            for label, command in programs.items():  # one unmeasured start each to warm the file cache
+                watcher.run(command, environment)
+            print(f"{'run':>4} {'program':<8} {'mapped ms':>10} {'drawn ms':>9} {'RSS KiB':>8}")
+            for run in range(1, arguments.runs + 1):
+                for label, command in programs.items():
+                    figures = watcher.run(command, environment)
+                    results[label].append(figures)
+                    print(f"{run:>4} {label:<8} {figures[0]:>10.1f} {figures[1]:>9.1f} {figures[2]:>8}")
+        finally:
+            if arguments.wine:
+                subprocess.run(["wineserver", "-k"], env=environment)
 
     medians = {label: [statistics.median(column) for column in zip(*runs)] for label, runs in results.items()}
     print()

@@ -10,22 +10,16 @@
 set -euo pipefail
 program=$1
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" &
-xvfb=$!
+. "$(dirname "$0")/x_server.sh"
+x_server=
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
     # Gone before the next test's server can take the same display number and lose its socket.
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-    rm -f "$display_file"
+    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null && wait "$x_server" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$display_file")"
+start_x_server -noreset
 # On this server only, even from a Wayland desktop.
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY

@@ -25,10 +25,10 @@ name=filonas-$version-windows-x86_64
 stage=$out/$name
 
 work=$(mktemp -d /tmp/filonas-wine.XXXXXX)
-xvfb=
+x_server=
 cleanup() {
     wineserver -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null && wait "$x_server" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,13 +54,8 @@ export FONTCONFIG_FILE=$work/fonts.conf
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$root/tests/x_server.sh"
+start_x_server
 
 echo "== a wine prefix of our own"
 wineboot -i >/dev/null 2>&1
