@@ -88,6 +88,10 @@ double evaluateAsWritten(Formula formula, std::span<const float> inputs);
 std::u16string formulaText(Formula formula, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Digits digits = Digits::ArabicIndic);
 
+// The digits a result of these readings is written in: theirs when every reading that holds a
+// number uses the same set, Western when they differ; none when no reading holds a number.
+std::optional<Digits> commonDigits(std::span<const Reading> readings);
+
 // One click's numbers: the inputs as stored, the result and the digits it is written in.
 struct Measurement {
     Formula formula = Formula::SquareArea;

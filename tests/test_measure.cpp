@@ -94,6 +94,8 @@ private slots:
     void aResultShowsHowItCame();
     void aSolutionIsWrittenInTheResultsDigits_data();
     void aSolutionIsWrittenInTheResultsDigits();
+    void boxesThatHoldNumbersAgreeOnTheDigitsOfAResult_data();
+    void boxesThatHoldNumbersAgreeOnTheDigitsOfAResult();
 };
 
 void TestMeasure::aTypedTextReadsAsItsNumber_data()
@@ -609,6 +611,30 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     QCOMPARE(
         (QStringList{fromU16(solution.formula), fromU16(solution.calculation), fromU16(solution.result)}),
         lines);
+}
+
+void TestMeasure::boxesThatHoldNumbersAgreeOnTheDigitsOfAResult_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<std::optional<Digits>>("digits");
+
+    QTest::newRow("western") << QStringList{"7", "2"} << std::optional(Digits::Western);
+    QTest::newRow("arabic-indic") << QStringList{u"٧"_qs, u"٢٫٥"_qs} << std::optional(Digits::ArabicIndic);
+    QTest::newRow("empty boxes and words do not count")
+        << QStringList{"", "abc", u"۷"_qs} << std::optional(Digits::ExtendedArabicIndic);
+    QTest::newRow("mixed sets are western") << QStringList{u"٧"_qs, "2"} << std::optional(Digits::Western);
+    QTest::newRow("no number yet") << QStringList{"", "abc"} << std::optional<Digits>();
+}
+
+void TestMeasure::boxesThatHoldNumbersAgreeOnTheDigitsOfAResult()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(std::optional<Digits>, digits);
+
+    std::vector<measure::Reading> readings;
+    for (const QString& box : boxes)
+        readings.push_back(measure::readNumber(viewOf(box)));
+    QCOMPARE(measure::commonDigits(readings), digits);
 }
 
 QTEST_APPLESS_MAIN(TestMeasure)

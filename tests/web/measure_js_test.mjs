@@ -98,6 +98,34 @@ test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the 
     assert.equal(measure.solve(Formula.CylinderVolume, ['1e39', '2'], 'الحجم', names), null);
 });
 
+test('boxes are read as a click reads them: each value, and each number written in the digits of a result', () => {
+    const Digits = { Western: 0, ArabicIndic: 1 };
+    assert.deepEqual(measure.readBoxes(['٧', '٢٫٥']), {
+        digits: Digits.ArabicIndic,
+        boxes: [
+            { value: 7, text: '٧' },
+            { value: 2.5, text: '٢٫٥' },
+        ],
+    });
+    // Mixed digit sets write Western; a box with no number has no value and nothing written; a
+    // number too large has its value and nothing written.
+    assert.deepEqual(measure.readBoxes(['٠٫٥', '1e39', 'abc']), {
+        digits: Digits.Western,
+        boxes: [
+            { value: 0.5, text: '0.5' },
+            { value: Infinity, text: '' },
+            { value: NaN, text: '' },
+        ],
+    });
+    assert.deepEqual(measure.readBoxes(['', 'abc']).digits, null);
+    const names = ['نصف قطر القاعدة', 'الإرتفاع'];
+    assert.equal(
+        measure.formulaText(Formula.CylinderVolume, 'الحجم', names, Digits.Western),
+        'الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع',
+    );
+    assert.equal(measure.formulaText(Formula.CubeVolume, 'الحجم', ['x'], null), 'الحجم = x أس ٣');
+});
+
 // The names measure_table gives every solution.
 const kSolutionNames = ['نصف قطر القاعدة', 'الإرتفاع', 'x'];
 

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,8 @@ namespace {
 std::vector<std::uint32_t> requestLengths;
 std::u16string requestUnits;
 std::array<std::u16string, 5> outputs;
+std::array<double, 3> boxValues{};
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 bool isFormula(int formula) { return formula >= 0 && formula < measure::kFormulaCount; }
 
@@ -103,9 +107,9 @@ FILONAS_EXPORT("solve") int solve(int formula)
     return 1;
 }
 
-// The formula's text, named by the request's first text, its inputs by the rest, as output 0:
-// 1, or -1 for no formula.
-FILONAS_EXPORT("formulaText") int formulaText(int formula)
+// The formula's text, named by the request's first text, its inputs by the rest, as output 0, its
+// numbers in digits (a measure::Digits), Arabic-Indic for any other value: 1, or -1 for no formula.
+FILONAS_EXPORT("formulaText") int formulaText(int formula, int digits)
 {
     if (!isFormula(formula))
         return -1;
@@ -113,8 +117,41 @@ FILONAS_EXPORT("formulaText") int formulaText(int formula)
     const std::u16string_view name = texts.empty() ? std::u16string_view{} : texts.front();
     const std::span<const std::u16string_view> inputNames
         = texts.empty() ? std::span<const std::u16string_view>{} : std::span(texts).subspan(1);
-    outputs[0] = measure::formulaText(static_cast<measure::Formula>(formula), name, inputNames);
+    const measure::Digits written
+        = digits >= 0 && digits <= 2 ? static_cast<measure::Digits>(digits) : measure::Digits::ArabicIndic;
+    outputs[0] = measure::formulaText(static_cast<measure::Formula>(formula), name, inputNames, written);
     return 1;
+}
+
+// The request's texts (the first three) read as a click reads a calculator's boxes: as output i,
+// box i's number as a solution writes it, in the digits a result of them all is written in (empty
+// for a box with no number or one too large), and as boxValue(i) its value as a formula takes it
+// (NaN for no number). Returns those digits (a measure::Digits), or -1 when no box holds a number.
+FILONAS_EXPORT("readBoxes") int readBoxes()
+{
+    const std::vector<std::u16string_view> texts = requestTexts();
+    const std::size_t count = std::min(texts.size(), boxValues.size());
+    std::array<measure::Reading, 3> readings{};
+    for (std::size_t i = 0; i < count; ++i)
+        readings[i] = measure::readNumber(texts[i]);
+    const std::optional<measure::Digits> digits
+        = measure::commonDigits(std::span<const measure::Reading>(readings.data(), count));
+    for (std::size_t i = 0; i < boxValues.size(); ++i) {
+        const auto value = static_cast<float>(readings[i].value);
+        const bool number = i < count && readings[i].hasDigits;
+        boxValues[i] = number ? value : kNoNumber;
+        outputs[i] = number && std::isfinite(value)
+            ? measure::numberText(value, digits.value_or(measure::Digits::Western))
+            : std::u16string();
+    }
+    return digits ? static_cast<int>(*digits) : -1;
+}
+
+FILONAS_EXPORT("boxValue") double boxValue(int which)
+{
+    return which >= 0 && which < static_cast<int>(boxValues.size())
+        ? boxValues[static_cast<std::size_t>(which)]
+        : kNoNumber;
 }
 
 FILONAS_EXPORT("output") const char16_t* output(int which)
