@@ -26,8 +26,8 @@ ROOT = Path(__file__).resolve().parent.parent
 PAGE = ROOT / "web" / "page"
 ASSETS = ROOT / "assets"
 
-PAGE_FILES = ["index.html", "style.css", "designs.js", "dialogs.js", "fit.js", "main.js", "measure.js",
-              "navigation.js", "offline.js", "screen.js", "solution.js", "tooltip.js"]
+PAGE_FILES = ["index.html", "style.css", "designs.js", "dialogs.js", "drawing.js", "fit.js", "main.js",
+              "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 
 FONT_FILES = {
@@ -114,11 +114,11 @@ def make_fonts(site, data):
     make_font(site, "comic-neue-bold", ASCII)
     make_font(site, "dejavu-sans-bold", NUMBERS + "?!")
     make_font(site, "amiri-bold", "".join(families["FS_Free"]) + " ")
-    # The formulas and worked calculations: the words that name the boxes and the measurements,
-    # numbers and signs.
+    # The formulas and worked calculations, and the drawing's marks: the words that name the boxes
+    # and the measurements, numbers and signs, and the ellipsis of a text cut short.
     formula_words = "".join(row["text"] for screen in data["screens"] for row in screen["controls"]
                             if row.get("names") or (row.get("action") or {}).get("kind") == "measure")
-    make_font(site, "amiri-regular", formula_words + NUMBERS + ISOLATES + " ()×÷=أس")
+    make_font(site, "amiri-regular", formula_words + NUMBERS + ISOLATES + " ()×÷=أس…")
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 
 

@@ -7,7 +7,8 @@
 // address's picture.
 (() => {
     const backgrounds = @BACKGROUNDS@;
-    const file = backgrounds[location.hash.slice(1)] ?? backgrounds[''];
+    // A teacher's link carries an example after the address: #cylinder?T1=7&T2=2&do=Command1.
+    const file = backgrounds[location.hash.slice(1).split('?')[0]] ?? backgrounds[''];
     const dot = file.lastIndexOf('.');
     const link = document.createElement('link');
     link.rel = 'preload';

@@ -7,6 +7,7 @@
 
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, warn } from './dialogs.js';
+import { buildDrawing } from './drawing.js';
 import { fitCaptions } from './fit.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
@@ -19,7 +20,7 @@ const stage = document.getElementById('stage');
 const announcer = document.getElementById('announcer');
 const byName = new Map(screens.map((screen) => [screen.name, screen]));
 const measure = loadMeasure('measure.wasm');
-let open = null; // { screen, window, controls }
+let open = null; // { screen, window, controls, solution, drawing, digits }
 let opened = false; // whether any screen has been shown yet
 let firstUsable;
 const firstScreenUsable = new Promise((resolve) => {
@@ -73,27 +74,66 @@ function nextTask() {
     });
 }
 
-// Each measurement button's formula, in the words of its screen's labels; then the screen's
-// solution, which shows them all: each in a short task of its own once the screen is drawn, so
-// that none holds up a tap. Its solution, or null when the screen went first.
+function measurements(screen) {
+    return screen.controls.filter((row) => row.action?.kind === 'measure');
+}
+
+// The texts of the boxes that the screen's measurements read, T1's first.
+function inputTexts(shown, arithmetic) {
+    const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
+    return inputBoxes.slice(0, count).map((box) => shown.controls.get(box).value);
+}
+
+// Each measurement button's formula, in the words of its screen's labels, its numbers in digits
+// (Arabic-Indic when null).
+function formulaTexts(screen, arithmetic, digits) {
+    return new Map(
+        measurements(screen).map((row) => {
+            const { formula } = row.action;
+            const names = inputNames(screen, arithmetic.inputCount(formula));
+            return [row.name, arithmetic.formulaText(formula, row.text, names, digits)];
+        }),
+    );
+}
+
+// The drawing follows the numbers in the boxes, and the formulas not worked yet the digits the
+// student types in.
+function follow(shown, arithmetic) {
+    if (open !== shown) return;
+    const texts = inputTexts(shown, arithmetic);
+    const { digits, boxes } = arithmetic.readBoxes(texts);
+    shown.drawing?.draw(
+        boxes.map((box) => box.value),
+        boxes.map((box) => box.text),
+        texts,
+    );
+    if (digits === shown.digits) return;
+    shown.digits = digits;
+    shown.solution.rewrite(formulaTexts(shown.screen, arithmetic, digits));
+}
+
+// Each measurement button's formula as its description; then the screen's solution, which shows
+// them all; then the drawing of its shape: each in a short task of its own once the screen is
+// drawn, so that none holds up a tap.
 async function describeFormulas(shown) {
     const arithmetic = await measure;
     await afterNextFrame();
-    if (open !== shown) return null;
-    const formulas = new Map();
-    for (const row of shown.screen.controls) {
-        if (row.action?.kind !== 'measure') continue;
-        const { formula } = row.action;
-        const names = inputNames(shown.screen, arithmetic.inputCount(formula));
-        const text = arithmetic.formulaText(formula, row.text, names);
-        describe(shown.controls.get(row.name), text);
-        formulas.set(row.name, text);
-    }
+    if (open !== shown) return;
+    for (const [button, text] of formulaTexts(shown.screen, arithmetic, null))
+        describe(shown.controls.get(button), text);
     await nextTask();
-    if (open !== shown) return null;
-    const solution = buildSolution(`${shown.screen.name}-solution`, formulas);
-    stage.append(solution.section);
-    return solution;
+    if (open !== shown) return;
+    shown.digits = arithmetic.readBoxes(inputTexts(shown, arithmetic)).digits;
+    const formulas = formulaTexts(shown.screen, arithmetic, shown.digits);
+    shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas);
+    stage.append(shown.solution.section);
+    await nextTask();
+    if (open !== shown) return;
+    const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
+    shown.drawing = buildDrawing(shown.screen, inputNames(shown.screen, count));
+    if (shown.drawing) shown.solution.showDrawing(shown.drawing.svg);
+    follow(shown, arithmetic);
+    shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }
 
 async function measureInto(shown, row) {
@@ -101,7 +141,8 @@ async function measureInto(shown, row) {
     if (open !== shown) return;
     const { formula } = row.action;
     const count = arithmetic.inputCount(formula);
-    const texts = inputBoxes.slice(0, count).map((box) => shown.controls.get(box).value);
+    const boxes = inputBoxes.slice(0, count);
+    const texts = boxes.map((box) => shown.controls.get(box).value);
     const answer = arithmetic.solve(formula, texts, row.text, inputNames(shown.screen, count));
     if (!answer) {
         await warn(messages.tooLarge, messages.warningTitle);
@@ -113,7 +154,24 @@ async function measureInto(shown, row) {
     describe(result, answer.worked);
     // Said once, here; the solution shows the same and stays quiet.
     announce(answer.worked);
-    (await shown.solution)?.show(row.name, answer.solution);
+    await shown.described;
+    if (open !== shown) return;
+    // The link reopens this example: the boxes' texts as typed, and the measurement made.
+    const link = navigation.linkTo(shown.screen, boxes.map((box, i) => [box, texts[i]]), row.name);
+    shown.solution.show(row.name, answer.solution, link);
+    shown.drawing?.shade(row.name);
+}
+
+// A teacher's example, as if the student typed its texts and pressed its measurement. Only the
+// boxes that the measurements read take a text; a name the screen does not have fills nothing and
+// presses nothing.
+function fillIn(shown, { values, measurement }) {
+    for (const row of shown.screen.controls) {
+        if (row.kind === 'box' && row.name !== shown.screen.resultBox && values.has(row.name))
+            shown.controls.get(row.name).value = values.get(row.name);
+    }
+    const button = measurements(shown.screen).find((row) => row.name === measurement);
+    if (button) measureInto(shown, button);
 }
 
 async function exit() {
@@ -156,7 +214,7 @@ function onAction(shown, row) {
     }
 }
 
-function show(screen) {
+function show(screen, example) {
     hideTooltip();
     const shown = { screen };
     const built = buildScreen(screen, (row) => onAction(shown, row));
@@ -185,7 +243,9 @@ function show(screen) {
         performance.mark('filonas-usable');
         firstUsable();
     });
-    if (screen.resultBox) shown.solution = describeFormulas(shown);
+    if (!screen.resultBox) return;
+    shown.described = describeFormulas(shown);
+    if (example) fillIn(shown, example);
 }
 
 const navigation = new Navigation(screens, show);

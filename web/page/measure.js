@@ -67,11 +67,25 @@ class Measure {
         };
     }
 
-    // "name = formula", the inputs called by inputNames (T1's first).
-    formulaText(formula, name, inputNames) {
+    // "name = formula", the inputs called by inputNames (T1's first), in digits as readBoxes gives
+    // them, Arabic-Indic unless told.
+    formulaText(formula, name, inputNames, digits = null) {
         this.#send([name, ...inputNames]);
-        this.#answer(this.#module.formulaText(checkedFormula(formula)));
+        this.#answer(this.#module.formulaText(checkedFormula(formula), (digits ?? -1) | 0));
         return this.#receive(0);
+    }
+
+    // The boxes' texts (T1, T2, T3) as a click reads them: the digits a result of them is written
+    // in (null before any box holds a number), and each box's value (NaN for no number) and its
+    // number as a solution writes it in those digits ('' for no number or one too large).
+    readBoxes(texts) {
+        const boxes = Array.from(texts).slice(0, 3);
+        this.#send(boxes);
+        const digits = this.#module.readBoxes();
+        return {
+            digits: digits < 0 ? null : digits,
+            boxes: boxes.map((_, i) => ({ value: this.#module.boxValue(i), text: this.#receive(i) })),
+        };
     }
 
     #answer(answer) {

@@ -4,8 +4,9 @@
 
 // طريقة الحل: under a calculator's screen, in plain sight, the formula of each of its measurements,
 // and for each measurement made the formula, the calculation with the numbers used and the result,
-// as a teacher writes them on the board; the student can copy it or share it. Every line comes
-// from measure/; this only lays them out.
+// as a teacher writes them on the board, under the drawing of the shape; the student can copy it
+// or share it, with a link that opens the same example. Every line comes from measure/; this only
+// lays them out.
 
 import { isolatingExponents } from './tooltip.js';
 
@@ -54,19 +55,37 @@ export function buildSolution(id, formulas) {
         share.remove();
     }
 
+    // The link, on a line of its own and left to right, as a messaging app shows an address.
+    let link = '';
     function text() {
-        return [...list.querySelectorAll('.line')].map((element) => kRightToLeftMark + element.textContent).join('\n');
+        const lines = [...list.querySelectorAll('.line')].map((element) => kRightToLeftMark + element.textContent);
+        return [...lines, ...(link ? [link] : [])].join('\n');
     }
 
-    // A measurement's solution in place of its formula, standing out as the latest.
-    function show(button, lines) {
+    // A measurement's solution in place of its formula, standing out as the latest; example is the
+    // link that opens it again.
+    function show(button, lines, example) {
         const step = steps.get(button);
         step.replaceChildren(...lines.map(line));
         step.classList.add('solved');
         for (const other of steps.values()) other.classList.toggle('latest', other === step);
+        link = example;
     }
 
-    return { section, show };
+    // The formulas of the measurements not made yet, written anew (in the student's digits).
+    function rewrite(formulas) {
+        for (const [button, formula] of formulas) {
+            const step = steps.get(button);
+            if (!step.classList.contains('solved')) step.replaceChildren(line(formula));
+        }
+    }
+
+    // The drawing of the shape, at the top, under the heading.
+    function showDrawing(drawing) {
+        list.before(drawing);
+    }
+
+    return { section, show, rewrite, showDrawing };
 }
 
 function line(text) {

@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { constants, inflateSync } from 'node:zlib';
 import { addressOf, serve } from '../serve.mjs';
 import { screens } from '../page/designs.js';
 import { absent, accessibilityViolations, chosenBrowsers, closeBrowser, control, description, kBrowsers } from './browsers.mjs';
@@ -28,6 +29,19 @@ async function value(element) {
 // Where the page is now, also after the page itself moved through its history.
 async function here(page) {
     return page.evaluate(() => location.href);
+}
+
+// The pages of a PDF: its page objects, as they are or packed in compressed object streams.
+function pageCount(pdf) {
+    const bytes = Buffer.from(pdf);
+    const text = bytes.toString('latin1');
+    const objects = [text];
+    for (const packed of text.matchAll(/\/Type\s*\/ObjStm[^]*?stream\r?\n/g)) {
+        const start = packed.index + packed[0].length;
+        const end = text.indexOf('endstream', start);
+        objects.push(inflateSync(bytes.subarray(start, end), { finishFlush: constants.Z_SYNC_FLUSH }).toString('latin1'));
+    }
+    return objects.join('\n').match(/\/Type\s*\/Page(?![a-zA-Z])/g)?.length ?? 0;
 }
 
 async function focusedName(page) {
@@ -366,6 +380,7 @@ for (const browserName of chosenBrowsers()) {
                 return getComputedStyle(latest).backgroundColor !== getComputedStyle(other).backgroundColor;
             });
             assert.ok(standsOut, 'the measurement just made stands out');
+            await control(page, 'img', 'الأسطوانة، نصف قطر القاعدة ٧، الإرتفاع ٢');
             assert.deepEqual(await accessibilityViolations(page), []);
 
             // ٧e39 is too large: the warning, and the solution as it was.
@@ -395,7 +410,8 @@ for (const browserName of chosenBrowsers()) {
             const lines = (await solutionSteps(page)).flat();
             assert.deepEqual(lines.slice(0, 3), ['المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر', 'المحيط = ٢٢ ÷ ٧ × ٢ × طول نصف القطر', '= ٢٢ ÷ ٧ × ٢ × ٧']);
             assert.equal(lines[3], '= ٤٤');
-            const text = lines.map((line) => `\u200F${line}`).join('\n');
+            const link = `${address}#circle?T1=%D9%A7&do=Command2`;
+            const text = [...lines.map((line) => `\u200F${line}`), link].join('\n');
 
             // The clipboard and the share sheet are the browser's; here they only keep what they get.
             await page.evaluate(() => {
@@ -433,10 +449,11 @@ for (const browserName of chosenBrowsers()) {
             await cylinder(page, '7', '2');
             await (await control(page, 'button', 'الحجم')).click();
             await solved(page);
-            assert.deepEqual((await solutionSteps(page))[0], [
-                'الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع',
-                '= 22 ÷ 7 × 7 × 7 × 2',
-                '= 308',
+            // Every line in the student's digits, the formulas not worked yet too.
+            assert.deepEqual(await solutionSteps(page), [
+                ['الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع', '= 22 ÷ 7 × 7 × 7 × 2', '= 308'],
+                ['المساحة الجانبية = 22 ÷ 7 × 2 × نصف قطر القاعدة × الإرتفاع'],
+                ['المساحة الكلية = 22 ÷ 7 × 2 × نصف قطر القاعدة × الإرتفاع + 22 ÷ 7 × 2 × نصف قطر القاعدة × نصف قطر القاعدة'],
             ]);
             const region = await control(page, 'region', 'طريقة الحل');
             const layout = await region.evaluate((node) => {
@@ -444,8 +461,13 @@ for (const browserName of chosenBrowsers()) {
                 const latest = node.querySelector('.latest').getBoundingClientRect();
                 const screen = document.querySelector('.window').getBoundingClientRect();
                 const texts = [...node.querySelectorAll('h2, p, button')];
+                const drawing = node.querySelector('svg');
+                const drawn = drawing.getBoundingClientRect();
+                const marks = [...drawing.querySelectorAll('text')].map((text) => parseFloat(getComputedStyle(text).fontSize));
                 return {
                     smallestFont: Math.min(...texts.map((text) => parseFloat(getComputedStyle(text).fontSize))),
+                    smallestMark: (Math.min(...marks) * drawn.width) / drawing.viewBox.baseVal.width,
+                    drawingWithin: drawn.left >= box.left && drawn.right <= box.right,
                     left: box.left,
                     right: box.right,
                     viewport: document.documentElement.clientWidth,
@@ -454,9 +476,207 @@ for (const browserName of chosenBrowsers()) {
                     latestInSight: latest.bottom <= window.innerHeight,
                 };
             });
-            assert.ok(layout.smallestFont >= 16, JSON.stringify(layout));
+            assert.ok(layout.smallestFont >= 16 && layout.smallestMark >= 14 && layout.drawingWithin, JSON.stringify(layout));
             assert.ok(layout.left >= 0 && layout.right <= layout.viewport && !layout.scrolls, JSON.stringify(layout));
             assert.ok(layout.underTheScreen && layout.latestInSight, JSON.stringify(layout));
+            await page.closeAll();
+        });
+
+        // Fills a box as a student does: what was there selected, then typed over.
+        async function fill(page, label, text) {
+            const box = await control(page, 'textbox', label);
+            await box.click({ count: 3 });
+            await page.keyboard.press('Backspace');
+            if (text) await page.keyboard.type(text);
+        }
+
+        // The figure of the drawing, without its marks: its height to its width, and its size.
+        async function figure(page) {
+            return page.evaluate(() => {
+                const { width, height } = document.querySelector('.solution svg .shape').getBBox();
+                return { ratio: height / width, width, height };
+            });
+        }
+
+        // Each shape: two sets of lengths and how the first is drawn beside the second (taller,
+        // or in the same proportions when the shape has one length), then lengths that cannot be
+        // drawn as they are. The drawing's name carries the shape, each label and its value.
+        const kDrawings = [
+            {
+                address: 'cuboid',
+                labels: ['الطول', 'العرض', 'الإرتفاع'],
+                first: ['2', '1', '6'],
+                second: ['6', '1', '2'],
+                drawn: 'taller',
+                name: 'متواز المستطيلات، الطول 2، العرض 1، الإرتفاع 6',
+                undrawable: ['0', 'abc', ''],
+                undrawableName: 'متواز المستطيلات، الطول 0، العرض abc، الإرتفاع',
+            },
+            {
+                address: 'cube',
+                labels: ['طول أحد الأضلاع'],
+                first: ['٢'],
+                second: ['٣٠٠'],
+                drawn: 'alike',
+                name: 'المكعب، طول أحد الأضلاع ٢',
+                undrawable: ['0'],
+                undrawableName: 'المكعب، طول أحد الأضلاع 0',
+            },
+            {
+                address: 'cylinder',
+                labels: ['نصف قطر القاعدة', 'الإرتفاع'],
+                first: ['1', '5'],
+                second: ['5', '1'],
+                drawn: 'taller',
+                name: 'الأسطوانة، نصف قطر القاعدة 1، الإرتفاع 5',
+                undrawable: ['abc', '0'],
+                undrawableName: 'الأسطوانة، نصف قطر القاعدة abc، الإرتفاع 0',
+            },
+            {
+                address: 'square',
+                labels: ['طول أحد الأضلاع'],
+                first: ['0.5'],
+                second: ['90'],
+                drawn: 'alike',
+                name: 'المربع، طول أحد الأضلاع 0.5',
+                undrawable: ['abc'],
+                undrawableName: 'المربع، طول أحد الأضلاع abc',
+            },
+            {
+                address: 'rectangle',
+                labels: ['الطول', 'العرض'],
+                first: ['3', '2'],
+                second: ['6', '2'],
+                drawn: 'taller',
+                ratio: 2 / 3,
+                name: 'المستطيل، الطول 3، العرض 2',
+                undrawable: ['1e39', '-4'],
+                undrawableName: 'المستطيل، الطول 1e39، العرض -4',
+            },
+            {
+                address: 'circle',
+                labels: ['طول نصف القطر'],
+                first: ['7'],
+                second: ['0.001'],
+                drawn: 'alike',
+                name: 'الدائرة، طول نصف القطر 7',
+                undrawable: ['0'],
+                undrawableName: 'الدائرة، طول نصف القطر 0',
+            },
+        ];
+
+        test('each calculator draws its shape in proportion to its boxes, named by its lengths, and still draws what cannot be drawn as it is', async () => {
+            const page = await freshPage({ width: 390, height: 844 });
+            for (const shape of kDrawings) {
+                await open(page, `#${shape.address}`);
+                const title = screens.find((screen) => screen.address === shape.address).title;
+                // Before any number: the shape, with the names alone.
+                await control(page, 'img', [title, ...shape.labels].join('، '));
+                const fillAll = async (values) => {
+                    for (const [i, label] of shape.labels.entries()) await fill(page, label, values[i]);
+                };
+                await fillAll(shape.first);
+                await control(page, 'img', shape.name);
+                const first = await figure(page);
+                assert.deepEqual(await accessibilityViolations(page), [], shape.address);
+                await fillAll(shape.second);
+                const second = await figure(page);
+                const compared = `${shape.address}: ${JSON.stringify({ first, second })}`;
+                if (shape.drawn === 'taller') assert.ok(first.ratio > 1.5 * second.ratio, compared);
+                else assert.ok(Math.abs(first.ratio - second.ratio) < 0.02, compared);
+                if (shape.ratio) assert.ok(Math.abs(first.ratio - shape.ratio) < 0.02, compared);
+
+                await fillAll(shape.undrawable);
+                await control(page, 'img', shape.undrawableName);
+                const drawn = await figure(page);
+                const undrawn = `${shape.address}: ${JSON.stringify(drawn)}`;
+                assert.ok(drawn.width >= 30 && drawn.height >= 30 && drawn.ratio < 5 && drawn.ratio > 0.2, undrawn);
+                const scrolls = await page.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth);
+                assert.ok(!scrolls, `${shape.address}: no sideways scrolling`);
+            }
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        // What the clipboard was given, kept by a clipboard of the page's own.
+        async function copied(page) {
+            await page.evaluate(() => {
+                delete window.copied;
+                Object.defineProperty(navigator, 'clipboard', {
+                    configurable: true,
+                    value: { writeText: async (text) => void (window.copied = text) },
+                });
+            });
+            await (await control(page, 'button', 'نسخ')).click();
+            await page.waitForFunction(() => typeof window.copied === 'string');
+            return page.evaluate(() => window.copied);
+        }
+
+        test('the copied solution carries a link that opens the same worked example, in the student\'s digits', async () => {
+            const page = await freshPage();
+            await open(page, '#cylinder');
+            await cylinder(page, '٧', '٢');
+            await (await control(page, 'button', 'المساحة الجانبية')).click();
+            await solved(page);
+            const worked = await solutionSteps(page);
+            const link = (await copied(page)).split('\n').at(-1);
+            assert.ok(link.startsWith(`${address}#cylinder?`), link);
+            await page.closeAll();
+
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            const result = await control(other, 'textbox', 'الناتج');
+            await other.waitForFunction((box) => box.value === '٨٨', {}, result);
+            assert.equal(await value(await control(other, 'textbox', 'نصف قطر القاعدة')), '٧');
+            assert.equal(await value(await control(other, 'textbox', 'الإرتفاع')), '٢');
+            await solved(other);
+            assert.deepEqual(await solutionSteps(other), worked);
+            await control(other, 'img', 'الأسطوانة، نصف قطر القاعدة ٧، الإرتفاع ٢');
+            assert.ok(await other.evaluate(() => document.querySelector('.solution svg .shaded') !== null), 'the side is shaded');
+            assert.deepEqual(other.errors, []);
+            await other.closeAll();
+        });
+
+        test('a hostile or broken link only fills the boxes, cut short, and runs nothing', async () => {
+            const page = await freshPage();
+            const markup = '<img src=x onerror="window.ran=1">';
+            const long = '9'.repeat(5000);
+            const fields = `T1=${encodeURIComponent(markup)}&do=${encodeURIComponent('<script>window.ran=2</script>')}&T2=${long}&T3=5`;
+            await open(page, `#cylinder?${fields}`);
+            const radius = await control(page, 'textbox', 'نصف قطر القاعدة');
+            await page.waitForFunction((box) => box.value !== '', {}, radius);
+            assert.equal(await value(radius), markup);
+            const height = await value(await control(page, 'textbox', 'الإرتفاع'));
+            assert.ok(/^9+$/.test(height) && height.length <= 40, height);
+            // The result box is the calculator's, not the link's; no measurement was named.
+            // Forty nines are too large a number: shown as typed, cut short again.
+            await control(page, 'img', `الأسطوانة، نصف قطر القاعدة ${markup.slice(0, 12)}…، الإرتفاع ${'9'.repeat(12)}…`);
+            assert.equal(await value(await control(page, 'textbox', 'الناتج')), '');
+            const ran = await page.evaluate(() => ({ ran: window.ran ?? 'nothing', images: document.querySelectorAll('img[src="x"]').length }));
+            assert.deepEqual(ran, { ran: 'nothing', images: 0 });
+
+            // A broken address shows the menu; a broken value fills what it can.
+            await open(page, '#%E0%A4%A');
+            await control(page, 'button', 'المربع');
+            await open(page, '#square?T1=%E0%A4%A&T1=3&do=Command1');
+            const result = await control(page, 'textbox', 'الناتج');
+            await page.waitForFunction((box) => box.value === '0', {}, result);
+            assert.equal(await value(await control(page, 'textbox', 'طول أحد الأضلاع')), '\uFFFD%A');
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        // WebKitGTK's WebDriver server has no command to print, and nothing in it asks for print media.
+        const noPrinting = browserName === 'webkit' && 'WebKitWebDriver cannot print';
+        test('a worked calculator prints on one A4 page', { skip: noPrinting }, async () => {
+            const page = await freshPage();
+            await open(page, '#cuboid');
+            for (const [label, text] of [['الطول', '12.5'], ['العرض', '4'], ['الإرتفاع', '7.25']]) await fill(page, label, text);
+            await (await control(page, 'button', 'المساحة الكلية')).click();
+            await solved(page);
+            await control(page, 'img', 'متواز المستطيلات، الطول 12.5، العرض 4، الإرتفاع 7.25');
+            const pdf = await page.pdf({ format: 'A4' });
+            assert.equal(pageCount(pdf), 1);
             await page.closeAll();
         });
     });

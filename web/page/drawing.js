@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A calculator's shape at the top of its طريقة الحل, as a school book draws it: in proportion to
+// the numbers in its boxes as a click reads them, each length marked with its box's label and its
+// number as the solution writes it, and what the measurement just made measures shaded. For a
+// screen reader it is one image, named by the shape and its lengths.
+
+const kSvg = 'http://www.w3.org/2000/svg';
+const kLongest = 150; // the figure's longest side, in CSS pixels at full size
+const kMostTimes = 4; // no length is drawn more than this many times another, so none thins to a line
+const kDepth = 0.5 * Math.SQRT1_2; // a receding edge: half its length, at 45°, as books draw an oblique view
+const kTilt = 0.3; // a circle seen from a little above: its ellipse's height to its width
+const kGap = 6; // between an edge and its mark
+const kMargin = 5; // around all that is drawn, the marks' halo and the thick outline included
+const kLongestText = 12; // code points of a text that is no number, as a mark shows it
+
+// What each measurement measures, in the order of its screen's formulas.
+const kSolid = ['solid', 'sides', 'faces']; // volume, lateral area, total area
+const kPlane = ['inside', 'outline']; // area, perimeter
+
+// Each calculator's shape by its address: the lengths of its boxes (T1 first) in a book's usual
+// proportions, drawn before any number; how much room it takes for given lengths; its drawing.
+const kShapes = {
+    cuboid: { usual: [4, 2, 2.5], measures: kSolid, size: boxSize, figure: box },
+    cube: { usual: [1], measures: kSolid, size: ([side]) => boxSize([side, side, side]), figure: cube },
+    cylinder: { usual: [1, 2.2], measures: kSolid, size: ([r, h]) => [2 * r, h + 2 * r * kTilt], figure: cylinder },
+    square: { usual: [1], measures: kPlane, size: ([side]) => [side, side], figure: square },
+    rectangle: { usual: [5, 3], measures: kPlane, size: ([length, width]) => [length, width], figure: rectangle },
+    circle: { usual: [1], measures: kPlane, size: ([r]) => [2 * r, 2 * r], figure: circle },
+};
+
+// The lengths to draw from the boxes' values (NaN where a box holds no number): each as it is where
+// it can be; otherwise at the nearest readable proportion to the others: without a number, as in a
+// book beside them; 0 or less, the shortest; too large, the longest; none over kMostTimes another.
+function drawable(values, usual) {
+    const drawn = (value) => value > 0 && Number.isFinite(value);
+    const ratios = values.flatMap((value, i) => (drawn(value) ? [Math.log(value / usual[i])] : []));
+    const scale = ratios.length ? Math.exp(ratios.reduce((sum, ratio) => sum + ratio, 0) / ratios.length) : 1;
+    const lengths = values.map((value, i) => (Number.isNaN(value) ? usual[i] * scale : value));
+    const finite = lengths.filter(drawn);
+    if (!finite.length) return usual;
+    const longest = Math.max(...finite);
+    return lengths.map((length) => Math.min(Math.max(length, longest / kMostTimes), longest));
+}
+
+function boxSize([length, width, height]) {
+    return [length + width * kDepth, height + width * kDepth];
+}
+
+const at = ([x, y]) => `${x.toFixed(1)} ${y.toFixed(1)}`;
+const polygon = (...points) => `M${points.map(at).join('L')}Z`;
+const segment = (from, to) => `M${at(from)}L${at(to)}`;
+const middle = ([x1, y1], [x2, y2]) => [(x1 + x2) / 2, (y1 + y2) / 2];
+// An arc of the ellipse of half-width rx and half-height ry, from one end of its width to the
+// other: over the top, or under the bottom.
+const arc = (rx, ry, [x, y], over) => `A${rx.toFixed(1)} ${ry.toFixed(1)} 0 0 ${over ? 1 : 0} ${at([x, y])}`;
+const ellipse = ([cx, cy], rx, ry) =>
+    `M${at([cx - rx, cy])}${arc(rx, ry, [cx + rx, cy], true)}${arc(rx, ry, [cx - rx, cy], true)}Z`;
+
+// A surface that some measurements shade, in a tone of its own so that faces stay apart.
+const surface = (d, measures, tone = 'mid') => ({ d, className: `surface ${tone}`, measures });
+const edges = (d, measures = []) => ({ d, className: 'edge', measures });
+const hidden = (d) => ({ d, className: 'edge hidden', measures: [] });
+const guide = (d) => ({ d, className: 'guide', measures: [] });
+const dot = (centre) => ({ d: ellipse(centre, 2.5, 2.5), className: 'dot', measures: [] });
+
+// The cuboid in an oblique view: the front face as it is, the depth receding up and to the right,
+// the three edges that meet behind dashed. marked: which of length, width and height have a box.
+function box([length, width, height], marked = [0, 1, 2]) {
+    const depth = width * kDepth;
+    const front = [[0, depth], [length, depth], [length, depth + height], [0, depth + height]];
+    const [a, b, c, d] = front;
+    const [a2, b2, c2, d2] = front.map(([x, y]) => [x + depth, y - depth]);
+    const marks = [
+        { box: 0, at: middle(d, c), side: 'below' },
+        { box: 1, at: middle(c, c2), side: 'right' },
+        { box: 2, at: middle(a, d), side: 'left' },
+    ];
+    return {
+        parts: [
+            surface(polygon(a, a2, b2, c2, c, d), ['solid']),
+            surface(polygon(a, b, c, d), ['sides', 'faces'], 'light'),
+            surface(polygon(a, a2, b2, b), ['faces'], 'pale'),
+            surface(polygon(b, b2, c2, c), ['sides', 'faces'], 'dark'),
+            hidden(segment(d2, a2) + segment(d2, c2) + segment(d2, d)),
+            edges(
+                polygon(a, b, c, d) + segment(a, a2) + segment(a2, b2) + segment(b2, b) + segment(b2, c2) +
+                    segment(c2, c),
+            ),
+        ],
+        marks: marks.filter((mark) => marked.includes(mark.box)),
+    };
+}
+
+function cube([side]) {
+    return box([side, side, side], [0]);
+}
+
+function square([side]) {
+    return rectangle([side, side], [0]);
+}
+
+// The cylinder standing, its top and bottom as ellipses, the back of the bottom dashed; its radius
+// drawn on the top.
+function cylinder([r, h]) {
+    const ry = r * kTilt;
+    const [left, right, top, bottom] = [0, 2 * r, ry, ry + h];
+    // Down the side and round the front of the bottom, back up from the top's front or over its back.
+    const around = `L${at([right, bottom])}${arc(r, ry, [left, bottom], true)}Z`;
+    const side = `M${at([left, top])}${arc(r, ry, [right, top], false)}${around}`;
+    const solid = `M${at([left, top])}${arc(r, ry, [right, top], true)}${around}`;
+    return {
+        parts: [
+            surface(solid, ['solid']),
+            surface(side, ['sides', 'faces'], 'light'),
+            surface(ellipse([r, top], r, ry), ['faces'], 'pale'),
+            hidden(`M${at([left, bottom])}${arc(r, ry, [right, bottom], true)}`),
+            edges(
+                ellipse([r, top], r, ry) +
+                    segment([left, top], [left, bottom]) +
+                    segment([right, top], [right, bottom]) +
+                    `M${at([left, bottom])}${arc(r, ry, [right, bottom], false)}`,
+            ),
+            guide(segment([r, top], [right, top])),
+            dot([r, top]),
+        ],
+        marks: [
+            { box: 0, at: [1.5 * r, 0], side: 'above' },
+            { box: 1, at: [left, (top + bottom) / 2], side: 'left' },
+        ],
+    };
+}
+
+// The rectangle, or the square, as it is: its length along the bottom, its width up the side.
+function rectangle([length, width], marked = [0, 1]) {
+    const corners = [[0, 0], [length, 0], [length, width], [0, width]];
+    const marks = [
+        { box: 0, at: middle(corners[2], corners[3]), side: 'below' },
+        { box: 1, at: middle(corners[0], corners[3]), side: 'left' },
+    ];
+    return {
+        parts: [surface(polygon(...corners), ['inside'], 'light'), edges(polygon(...corners), ['outline'])],
+        marks: marks.filter((mark) => marked.includes(mark.box)),
+    };
+}
+
+// The circle with its radius drawn from the centre, marked above it, inside the circle.
+function circle([r]) {
+    const centre = [r, r];
+    return {
+        parts: [
+            surface(ellipse(centre, r, r), ['inside'], 'light'),
+            edges(ellipse(centre, r, r), ['outline']),
+            guide(segment(centre, [2 * r, r])),
+            dot(centre),
+        ],
+        marks: [{ box: 0, at: [1.5 * r, r], side: 'above', within: [0.1 * r, 1.85 * r] }],
+    };
+}
+
+function element(name, attributes = {}) {
+    const made = document.createElementNS(kSvg, name);
+    for (const [attribute, value] of Object.entries(attributes)) made.setAttribute(attribute, value);
+    return made;
+}
+
+// A text that is no number, shown as typed but cut short.
+function cut(text) {
+    const points = Array.from(text.trim());
+    return points.length > kLongestText ? `${points.slice(0, kLongestText).join('')}…` : points.join('');
+}
+
+// The drawing of a calculator's screen, not yet in the document; null for a screen with no shape.
+// names: the labels of its boxes, T1's first.
+export function buildDrawing(screen, names) {
+    const shape = kShapes[screen.address];
+    if (!shape) return null;
+    const measured = screen.controls
+        .filter((row) => row.action?.kind === 'measure')
+        .sort((a, b) => a.action.formula - b.action.formula);
+    const measures = new Map(measured.map((row, i) => [row.name, shape.measures[i]]));
+    const svg = element('svg', { class: 'drawing', role: 'img' });
+    let shaded = null;
+    let last = null;
+
+    // values: the boxes' values (NaN for no number); written: each box's number as the solution
+    // writes it ('' for none); typed: the boxes' texts.
+    function draw(values, written, typed) {
+        last = [values, written, typed];
+        const lengths = drawable(shape.usual.map((_, i) => values[i] ?? NaN), shape.usual);
+        const [width, height] = shape.size(lengths);
+        const scale = kLongest / Math.max(width, height);
+        const { parts, marks } = shape.figure(lengths.map((length) => length * scale));
+        const said = names.map((name, i) => {
+            const value = written[i] || (typed[i] ? cut(typed[i]) : '');
+            return { name, value };
+        });
+
+        const figure = element('g', { class: 'shape' });
+        for (const part of parts) {
+            const path = element('path', { d: part.d, class: part.className });
+            if (part.measures.includes(shaded)) path.classList.add('shaded');
+            figure.append(path);
+        }
+        const labels = element('g', { class: 'marks', 'aria-hidden': 'true' });
+        svg.replaceChildren(figure, labels);
+
+        // Each mark beside its edge, placed by its own measured size; the drawing's box holds them all.
+        let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
+        for (const mark of marks) {
+            const { name, value } = said[mark.box];
+            const group = element('g');
+            const text = element('text');
+            // The number as one unit, in whatever direction it runs, whatever surrounds it.
+            text.textContent = value ? `${name} = \u2068${value}\u2069` : name;
+            group.append(text);
+            labels.append(group);
+            const box = text.getBBox();
+            const [x, y] = mark.at;
+            let dx = x - (box.x + box.width / 2);
+            let dy = y - (box.y + box.height / 2);
+            if (mark.side === 'below') dy = y + kGap - box.y;
+            if (mark.side === 'above') dy = y - kGap - (box.y + box.height);
+            if (mark.side === 'left') dx = x - kGap - (box.x + box.width);
+            // Beside a receding edge, below its middle, where the edge runs away from it.
+            if (mark.side === 'right') [dx, dy] = [x + kGap - box.x, y - box.y];
+            if (mark.within) {
+                const [from, to] = mark.within;
+                const left = Math.min(Math.max(dx + box.x, from), Math.max(from, to - box.width));
+                dx = left - box.x;
+            }
+            group.setAttribute('transform', `translate(${dx.toFixed(1)} ${dy.toFixed(1)})`);
+            x0 = Math.min(x0, dx + box.x - kMargin);
+            y0 = Math.min(y0, dy + box.y - kMargin);
+            x1 = Math.max(x1, dx + box.x + box.width + kMargin);
+            y1 = Math.max(y1, dy + box.y + box.height + kMargin);
+        }
+        [x0, y0] = [Math.floor(x0), Math.floor(y0)];
+        const [w, h] = [Math.ceil(x1) - x0, Math.ceil(y1) - y0];
+        svg.setAttribute('viewBox', `${x0} ${y0} ${w} ${h}`);
+        svg.setAttribute('width', w);
+        svg.setAttribute('height', h);
+        const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
+        svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
+        askForFace();
+    }
+
+    // The measurement just made, by its button's name: what it measures is shaded until another is made.
+    function shade(button) {
+        shaded = measures.get(button) ?? null;
+        if (last) draw(...last);
+    }
+
+    // The marks are measured in the face they are drawn in: drawn again once it has come, where it
+    // had not when they were first drawn.
+    let faceAsked = false;
+    function askForFace() {
+        const text = svg.querySelector('text');
+        if (faceAsked || !text || !document.fonts) return;
+        faceAsked = true;
+        const style = getComputedStyle(text);
+        const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        document.fonts.load(font, text.textContent).then(
+            () => last && svg.isConnected && draw(...last),
+            () => {},
+        );
+    }
+
+    return { svg, draw, shade };
+}
