@@ -160,6 +160,10 @@ function circle([r]) {
     };
 }
 
+function overlap(a, b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 function element(name, attributes = {}) {
     const made = document.createElementNS(kSvg, name);
     for (const [attribute, value] of Object.entries(attributes)) made.setAttribute(attribute, value);
@@ -209,6 +213,7 @@ export function buildDrawing(screen, names) {
 
         // Each mark beside its edge, placed by its own measured size; the drawing's box holds them all.
         let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
+        const placed = [];
         for (const mark of marks) {
             const { name, value } = said[mark.box];
             const group = element('g');
@@ -224,18 +229,30 @@ export function buildDrawing(screen, names) {
             if (mark.side === 'below') dy = y + kGap - box.y;
             if (mark.side === 'above') dy = y - kGap - (box.y + box.height);
             if (mark.side === 'left') dx = x - kGap - (box.x + box.width);
-            // Beside a receding edge, below its middle, where the edge runs away from it.
-            if (mark.side === 'right') [dx, dy] = [x + kGap - box.x, y - box.y];
+            // Beside a receding edge, as far out as the edge leans over the mark's upper half.
+            if (mark.side === 'right') dx = x + kGap + box.height / 2 - box.x;
             if (mark.within) {
                 const [from, to] = mark.within;
                 const left = Math.min(Math.max(dx + box.x, from), Math.max(from, to - box.width));
                 dx = left - box.x;
             }
-            group.setAttribute('transform', `translate(${dx.toFixed(1)} ${dy.toFixed(1)})`);
-            x0 = Math.min(x0, dx + box.x - kMargin);
-            y0 = Math.min(y0, dy + box.y - kMargin);
-            x1 = Math.max(x1, dx + box.x + box.width + kMargin);
-            y1 = Math.max(y1, dy + box.y + box.height + kMargin);
+            // Clear of the marks before it, moved further out on its own side: long numbers on a
+            // thin figure would overlap.
+            const place = { x: dx + box.x, y: dy + box.y, width: box.width, height: box.height };
+            const blocking = () => placed.find((one) => overlap(one, place));
+            for (let other = blocking(); other; other = blocking()) {
+                if (mark.side === 'below') place.y = other.y + other.height + 1;
+                else if (mark.side === 'above') place.y = other.y - place.height - 1;
+                else if (mark.side === 'left') place.x = other.x - place.width - 1;
+                else place.x = other.x + other.width + 1;
+            }
+            placed.push(place);
+            const [shiftX, shiftY] = [place.x - box.x, place.y - box.y];
+            group.setAttribute('transform', `translate(${shiftX.toFixed(1)} ${shiftY.toFixed(1)})`);
+            x0 = Math.min(x0, place.x - kMargin);
+            y0 = Math.min(y0, place.y - kMargin);
+            x1 = Math.max(x1, place.x + place.width + kMargin);
+            y1 = Math.max(y1, place.y + place.height + kMargin);
         }
         [x0, y0] = [Math.floor(x0), Math.floor(y0)];
         const [w, h] = [Math.ceil(x1) - x0, Math.ceil(y1) - y0];
