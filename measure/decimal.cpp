@@ -237,10 +237,6 @@ constexpr int floorLog10OfPowerOfTwo(int exponent) { return (exponent * 78913) >
 constexpr std::uint64_t kPowersOfTen[]
     = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
-// A halfway point between two doubles has at most 767 significant digits, so the digits past
-// these only matter by being non-zero.
-constexpr std::size_t kSignificantDigits = 800;
-
 // Past these decimal exponents of 0.d1d2... the value is surely infinite or surely zero.
 constexpr std::int64_t kOverflowExponent = 310;
 constexpr std::int64_t kUnderflowExponent = -330;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -22,6 +23,10 @@ template <typename To, typename From> To bitCast(const From& from)
     std::memcpy(&to, &from, sizeof to);
     return to;
 }
+
+// A halfway point between two doubles has at most 767 significant digits, so the digits past
+// these can only matter by being non-zero: a reader keeps that as a sticky flag.
+constexpr std::size_t kSignificantDigits = 800;
 
 // The double nearest to 0.d1d2...dn × 10^exponent (ties to even), where digits holds the values
 // d1...dn (0 to 9, d1 not 0): infinity when that is too large for a double, 0 when too small.

@@ -14,10 +14,6 @@
 namespace measure {
 namespace {
 
-// A halfway point between two doubles has at most 767 significant digits, so the digits past
-// these can only matter through whether any of them is non-zero; a sticky flag keeps that.
-constexpr std::size_t kSignificantDigits = 800;
-
 // Far beyond any double; a longer exponent only has to stay far beyond it, not be exact.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
@@ -140,7 +136,7 @@ public:
     {
         if (m_count == 0 && digit == 0)
             return;
-        if (m_count < kSignificantDigits)
+        if (m_count < decimal::kSignificantDigits)
             m_digits[m_count++] = static_cast<std::uint8_t>(digit);
         else if (digit != 0)
             m_sticky = true;
@@ -154,7 +150,7 @@ public:
     }
 
 private:
-    std::array<std::uint8_t, kSignificantDigits> m_digits;
+    std::array<std::uint8_t, decimal::kSignificantDigits> m_digits;
     std::size_t m_count = 0;
     bool m_sticky = false;
 };
