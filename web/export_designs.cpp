@@ -8,13 +8,14 @@
 //   export_designs OUT.js
 #include "catalogue.h"
 #include "design.h"
+#include "json_string.h"
 #include "messages.h"
-#include "utf8.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,26 +26,19 @@ using namespace filonas;
 constexpr std::string_view kAddresses[kScreenCount]
     = {"", "cuboid", "cube", "cylinder", "square", "rectangle", "circle", "about"};
 
-std::string quoted(std::string_view utf8Text)
-{
-    std::string out = "\"";
-    for (const char c : utf8Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
+std::string quoted(std::u16string_view text) { return jsonString(text); }
 
-std::string quoted(std::u16string_view text) { return quoted(std::string_view(utf8(text))); }
+// Names, files, faces and the mailto link: ASCII, which widens to UTF-16 as it is.
+std::string quoted(std::string_view ascii)
+{
+    std::u16string text;
+    for (const char c : ascii) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            throw std::invalid_argument("not ASCII: " + std::string(ascii));
+        text += static_cast<char16_t>(c);
+    }
+    return jsonString(text);
+}
 
 std::string colour(TextColour value)
 {

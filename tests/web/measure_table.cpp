@@ -8,12 +8,13 @@
 // calculation and the solution) and the formulas' texts. Built for the desktop and for WebAssembly, the two
 // must print the same, byte for byte; measure_js_test.mjs replays the clicks and formula texts through the
 // page's loader. Random rows come from std::mt19937's raw output, which every C++ library gives alike.
+#include "decimal.h"
+#include "json_string.h"
 #include "measure.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,36 +26,14 @@ namespace {
 using measure::Digits;
 using measure::Formula;
 
-// std::bit_cast, which the WebAssembly toolchain's C++ library lacks.
-template <typename To, typename From> To bitCast(const From& from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
-
-// A JSON string of ASCII only: every other code unit, lone surrogates too, as \uXXXX.
-std::string json(std::u16string_view text)
-{
-    std::string out = "\"";
-    for (const char16_t c : text) {
-        if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
-        }
-    }
-    return out + "\"";
-}
+using filonas::jsonString;
+using measure::decimal::bitCast;
 
 std::string json(const std::vector<std::u16string>& texts)
 {
     std::string out = "[";
     for (const std::u16string& text : texts)
-        out += (out.size() > 1 ? "," : "") + json(text);
+        out += (out.size() > 1 ? "," : "") + jsonString(text);
     return out + "]";
 }
 
@@ -125,7 +104,7 @@ constexpr std::array<Digits, 3> kDigitSets
 void printReading(std::u16string_view text)
 {
     const measure::Reading reading = measure::readNumber(text);
-    line("{\"read\":" + json(text) + ",\"value\":" + hex(reading.value)
+    line("{\"read\":" + jsonString(text) + ",\"value\":" + hex(reading.value)
         + ",\"single\":" + hex(static_cast<float>(reading.value))
         + ",\"digits\":" + std::to_string(static_cast<int>(reading.digits))
         + ",\"hasDigits\":" + (reading.hasDigits ? "true" : "false") + "}");
@@ -160,8 +139,8 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
             + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
-            + hex(measurement->result) + ",\"result\":" + json(*measure::calculate(formula, views))
-            + ",\"worked\":" + json(measure::workedText(*measurement))
+            + hex(measurement->result) + ",\"result\":" + jsonString(*measure::calculate(formula, views))
+            + ",\"worked\":" + jsonString(measure::workedText(*measurement))
             + ",\"solution\":" + json(solutionOf(*measurement)) + "}";
     } else {
         row += ",\"result\":null}";
@@ -173,9 +152,9 @@ void printFormulaText(
     Formula formula, const std::u16string& name, const std::vector<std::u16string>& inputNames)
 {
     const std::vector<std::u16string_view> views(inputNames.begin(), inputNames.end());
-    line("{\"formula\":" + std::to_string(static_cast<int>(formula)) + ",\"name\":" + json(name)
+    line("{\"formula\":" + std::to_string(static_cast<int>(formula)) + ",\"name\":" + jsonString(name)
         + ",\"inputNames\":" + json(inputNames)
-        + ",\"text\":" + json(measure::formulaText(formula, name, views)) + "}");
+        + ",\"text\":" + jsonString(measure::formulaText(formula, name, views)) + "}");
 }
 
 } // namespace
