@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from a configured build directory, as `cpack` in it would, and fails
+# Builds the Debian package from a configured build directory, as its `deb` target does, and fails
 # on any error or warning that lintian finds in it; informational tags are shown, not failed.
 # Usage: packaging/lintian_test.sh <build-dir>
 set -eu
@@ -12,6 +12,6 @@ build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" --target filonas documentation
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+"$(dirname "$0")/debian/build.sh" "$build" "$out" >/dev/null
 lintian --display-info --fail-on error,warning "$out"/*.deb
 echo "lintian: no errors, no warnings"
