@@ -17,15 +17,5 @@ fi
 
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-excludes=(--exclude=./.git)
-while read -r line; do
-    case $line in '' | '#'*) continue ;; esac
-    pattern=${line%/}
-    # As git reads it: a pattern with a slash is from the top of the tree; one without, any name.
-    case $pattern in
-    */*) excludes+=(--anchored "--exclude=./${pattern#/}") ;;
-    *) excludes+=(--no-anchored "--exclude=$pattern") ;;
-    esac
-done <"$root/.gitignore"
-tar -C "$root" "${excludes[@]}" -cf - . | tar -C "$copy" -xf -
+"$(dirname "$0")/copy_tree.sh" "$root" "$copy"
 reuse --root "$copy" lint
