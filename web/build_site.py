@@ -123,9 +123,10 @@ def make_fonts(site, data):
 
 
 def preload_modules(site):
-    """Every module fetched at once, not one level of imports after another."""
+    """Every module fetched at once, not one level of imports after another; but the drawing, which a calculator
+    imports after its first frame."""
     page = site / "index.html"
-    modules = [name for name in PAGE_FILES if name.endswith(".js") and name != "main.js"]
+    modules = [name for name in PAGE_FILES if name.endswith(".js") and name not in ("main.js", "drawing.js")]
     links = "\n".join(f'<link rel="modulepreload" href="{name}">' for name in modules)
     html = re.sub(r"<!-- modules:[^>]*-->", links, page.read_text(encoding="utf-8"))
     page.write_text(html, encoding="utf-8")

@@ -7,7 +7,6 @@
 
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, warn } from './dialogs.js';
-import { buildDrawing } from './drawing.js';
 import { fitCaptions } from './fit.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
@@ -20,6 +19,9 @@ const stage = document.getElementById('stage');
 const announcer = document.getElementById('announcer');
 const byName = new Map(screens.map((screen) => [screen.name, screen]));
 const measure = loadMeasure('measure.wasm');
+// Fetched when a calculator first draws its shape: the menu, the first screen of most visits, does
+// without it.
+let drawingModule = null;
 let open = null; // { screen, window, controls, solution, drawing, digits }
 let opened = false; // whether any screen has been shown yet
 let firstUsable;
@@ -128,9 +130,11 @@ async function describeFormulas(shown) {
     shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas);
     stage.append(shown.solution.section);
     await nextTask();
+    drawingModule ??= import('./drawing.js').catch(() => null);
+    const drawing = await drawingModule;
     if (open !== shown) return;
     const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
-    shown.drawing = buildDrawing(shown.screen, inputNames(shown.screen, count));
+    shown.drawing = drawing?.buildDrawing(shown.screen, inputNames(shown.screen, count));
     if (shown.drawing) shown.solution.showDrawing(shown.drawing.svg);
     follow(shown, arithmetic);
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
