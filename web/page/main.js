@@ -129,7 +129,8 @@ async function describeFormulas(shown) {
     const formulas = formulaTexts(shown.screen, arithmetic, shown.digits);
     shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas);
     stage.append(shown.solution.section);
-    await nextTask();
+    // After the solution's own frame: the drawing measures its marks, which lays out what changed.
+    await afterNextFrame();
     drawingModule ??= import('./drawing.js').catch(() => null);
     const drawing = await drawingModule;
     if (open !== shown) return;
