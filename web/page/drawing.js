@@ -213,16 +213,21 @@ export function buildDrawing(screen, names) {
 
         // Each mark beside its edge, placed by its own measured size; the drawing's box holds them all.
         let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
-        const placed = [];
-        for (const mark of marks) {
+        const groups = marks.map((mark) => {
             const { name, value } = said[mark.box];
             const group = element('g');
             const text = element('text');
             // The number as one unit, in whatever direction it runs, whatever surrounds it.
             text.textContent = value ? `${name} = \u2068${value}\u2069` : name;
             group.append(text);
-            labels.append(group);
-            const box = text.getBBox();
+            return group;
+        });
+        labels.append(...groups);
+        // All measured before any is moved, so that the page is laid out once.
+        const boxes = groups.map((group) => group.firstChild.getBBox());
+        const placed = [];
+        for (const [i, mark] of marks.entries()) {
+            const [box, group] = [boxes[i], groups[i]];
             const [x, y] = mark.at;
             let dx = x - (box.x + box.width / 2);
             let dy = y - (box.y + box.height / 2);
@@ -279,6 +284,7 @@ export function buildDrawing(screen, names) {
         faceAsked = true;
         const style = getComputedStyle(text);
         const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        if (document.fonts.check(font, text.textContent)) return;
         document.fonts.load(font, text.textContent).then(
             () => last && svg.isConnected && draw(...last),
             () => {},
