@@ -188,6 +188,7 @@ export function buildDrawing(screen, names) {
     const svg = element('svg', { class: 'drawing', role: 'img' });
     let shaded = null;
     let last = null;
+    let drawnWidth = 0;
 
     // values: the boxes' values (NaN for no number); written: each box's number as the solution
     // writes it ('' for none); typed: the boxes' texts.
@@ -259,11 +260,14 @@ export function buildDrawing(screen, names) {
             x1 = Math.max(x1, place.x + place.width + kMargin);
             y1 = Math.max(y1, place.y + place.height + kMargin);
         }
-        [x0, y0] = [Math.floor(x0), Math.floor(y0)];
-        const [w, h] = [Math.ceil(x1) - x0, Math.ceil(y1) - y0];
-        svg.setAttribute('viewBox', `${x0} ${y0} ${w} ${h}`);
-        svg.setAttribute('width', w);
-        svg.setAttribute('height', h);
+        // In the middle of the room it has, a unit a pixel; smaller only when it does not fit.
+        const room = svg.getBoundingClientRect();
+        drawnWidth = room.width;
+        const [roomWidth, roomHeight] = room.width && room.height ? [room.width, room.height] : [x1 - x0, y1 - y0];
+        const scaleDown = Math.max(1, (x1 - x0) / roomWidth, (y1 - y0) / roomHeight);
+        const [w, h] = [roomWidth * scaleDown, roomHeight * scaleDown];
+        const [left, top] = [(x0 + x1 - w) / 2, (y0 + y1 - h) / 2];
+        svg.setAttribute('viewBox', [left, top, w, h].map((n) => n.toFixed(1)).join(' '));
         const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
         svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
         askForFace();
@@ -290,6 +294,11 @@ export function buildDrawing(screen, names) {
             () => {},
         );
     }
+
+    // Drawn again for the room it has when that changes, as a phone turns.
+    new ResizeObserver(([entry]) => {
+        if (last && svg.isConnected && Math.abs(entry.contentRect.width - drawnWidth) > 1) draw(...last);
+    }).observe(svg);
 
     return { svg, draw, shade };
 }

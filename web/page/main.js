@@ -136,7 +136,7 @@ async function describeFormulas(shown) {
     if (open !== shown) return;
     const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
     shown.drawing = drawing?.buildDrawing(shown.screen, inputNames(shown.screen, count));
-    if (shown.drawing) shown.solution.showDrawing(shown.drawing.svg);
+    shown.solution.showDrawing(shown.drawing?.svg);
     follow(shown, arithmetic);
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }

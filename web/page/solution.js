@@ -80,9 +80,12 @@ export function buildSolution(id, formulas) {
         }
     }
 
-    // The drawing of the shape, at the top, under the heading.
+    // The drawing of the shape, at the top, in the room kept for it from the start so that nothing
+    // below moves when it comes; none, and no room, where it cannot be drawn.
+    const figure = section.querySelector('.figure');
     function showDrawing(drawing) {
-        list.before(drawing);
+        if (drawing) figure.replaceChildren(drawing);
+        else figure.remove();
     }
 
     return { section, show, rewrite, showDrawing };
