@@ -108,8 +108,10 @@ for text in "$licences"/*.txt; do
     sed -i 's/\r*$/\r/' "$text"
 done
 
+# Every file dated alike, the commit's time in a release: the zip and the installer keep the dates.
+find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
 rm -f "$out/$name.zip"
-(cd "$out" && zip -qr -X -9 "$name.zip" "$name")
+"$root/packaging/zip_folder.py" "$stage" "$out/$name.zip"
 
 # The installer: every file of the folder, listed once to install and once to remove.
 files=$out/files.nsh
@@ -136,10 +138,12 @@ files=$out/files.nsh
     echo '!macroend'
 } >"$files"
 nsis_text() { sed 's/\$/$$/g; s/"/$\\"/g' <<<"$1"; }
-makensis -V2 -NOCD \
+# makensis reads its arguments (the Arabic publisher) in the locale's encoding, and gives up on
+# them in the plain C locale.
+LC_ALL=C.UTF-8 makensis -V2 -NOCD \
     "-DVERSION=$version" "-DFILES=$files" "-DICON=$root/assets/app_icon_windows.ico" \
     "-DPUBLISHER=$(nsis_text "$(cache_value FILONAS_AUTHOR_NAME)")" \
-    "-DSIZE_KIB=$(du -sk "$stage" | cut -f1)" "-DOUTFILE=$out/$name-setup.exe" \
+    "-DSIZE_KIB=$(find "$stage" -type f -printf '%s\n' | awk '{ size += $1 } END { print int((size + 1023) / 1024) }')" "-DOUTFILE=$out/$name-setup.exe" \
     "$here/installer.nsi"
 
 echo "Built in $out:"

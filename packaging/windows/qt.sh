@@ -36,10 +36,15 @@ options=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
 
+# The same bytes on every machine: the folders the build happens in are written into the DLLs (in
+# warnings' file names) under one fixed name, and the linker stamps them with the time of the
+# source package's last changelog entry instead of the clock's.
+prefix_map=qt-build
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/filonas
 # What the build depends on: the version, the options, the toolchain's settings (its comments
 # aside) and the compiler.
-key=$( (printf '%s\n' "$qt_source_version" "${options[@]}"; grep -v -e '^\s*#' -e '^\s*$' "$toolchain"
+key=$( (printf '%s\n' "$qt_source_version" "${options[@]}" "-ffile-prefix-map=<work>=$prefix_map"
+        grep -v -e '^\s*#' -e '^\s*$' "$toolchain"
         x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n1) | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_source_version-mingw64-$key
 
@@ -89,8 +94,12 @@ fi
 
 build_dir=$work/build
 echo "Building Qt $qt_source_version for Windows into $prefix (about 45 minutes on two cores, once)" >&2
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
+flags="-ffile-prefix-map=$work=$prefix_map"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >&2
 cmake --build "$build_dir" --parallel "$(nproc)" >&2
 rm -rf "$prefix"
 cmake --install "$build_dir" >&2
