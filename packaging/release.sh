@@ -71,7 +71,8 @@ flags="-ffile-prefix-map=$src=$name"
 quietly() { # what, command...
     local what=$1
     shift
-    echo "Building $what"
+    [ "$what" = "${building:-}" ] || echo "Building $what"
+    building=$what
     "$@" >"$work/log" 2>&1 || {
         cat "$work/log" >&2
         echo "Building $what failed" >&2
