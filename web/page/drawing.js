@@ -270,7 +270,7 @@ export function buildDrawing(screen, names) {
         svg.setAttribute('viewBox', [left, top, w, h].map((n) => n.toFixed(1)).join(' '));
         const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
         svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
-        askForFace();
+        if (!faceAsked) askForFace();
     }
 
     // The measurement just made, by its button's name: what it measures is shaded until another is made.
@@ -279,20 +279,13 @@ export function buildDrawing(screen, names) {
         if (last) draw(...last);
     }
 
-    // The marks are measured in the face they are drawn in: drawn again once it has come, where it
-    // had not when they were first drawn.
+    // The marks are measured in the face they are drawn in: drawn again once the faces that were
+    // still coming when they were first measured have come.
     let faceAsked = false;
     function askForFace() {
-        const text = svg.querySelector('text');
-        if (faceAsked || !text || !document.fonts) return;
         faceAsked = true;
-        const style = getComputedStyle(text);
-        const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-        if (document.fonts.check(font, text.textContent)) return;
-        document.fonts.load(font, text.textContent).then(
-            () => last && svg.isConnected && draw(...last),
-            () => {},
-        );
+        if (document.fonts?.status === 'loading')
+            document.fonts.ready.then(() => last && svg.isConnected && draw(...last));
     }
 
     // Drawn again for the room it has when that changes, as a phone turns.

@@ -137,6 +137,8 @@ async function describeFormulas(shown) {
     const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
     shown.drawing = drawing?.buildDrawing(shown.screen, inputNames(shown.screen, count));
     shown.solution.showDrawing(shown.drawing?.svg);
+    await nextTask();
+    if (open !== shown) return;
     follow(shown, arithmetic);
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }
