@@ -185,50 +185,70 @@ export function buildDrawing(screen, names) {
         .filter((row) => row.action?.kind === 'measure')
         .sort((a, b) => a.action.formula - b.action.formula);
     const measures = new Map(measured.map((row, i) => [row.name, shape.measures[i]]));
-    const svg = element('svg', { class: 'drawing', role: 'img' });
+    // Named from the start, by the shape and its lengths' names, while it waits to be drawn.
+    const svg = element('svg', { class: 'drawing', role: 'img', 'aria-label': [screen.title, ...names].join('، ') });
     let shaded = null;
     let last = null;
     let drawnWidth = 0;
+    // Made at the first drawing and changed in place after: a shape always has the same parts and marks.
+    let paths = null;
+    let texts = null;
+    let waiting = false;
 
     // values: the boxes' values (NaN for no number); written: each box's number as the solution
     // writes it ('' for none); typed: the boxes' texts.
     function draw(values, written, typed) {
         last = [values, written, typed];
-        const lengths = drawable(shape.usual.map((_, i) => values[i] ?? NaN), shape.usual);
-        const [width, height] = shape.size(lengths);
-        const scale = kLongest / Math.max(width, height);
-        const { parts, marks } = shape.figure(lengths.map((length) => length * scale));
         const said = names.map((name, i) => {
             const value = written[i] || (typed[i] ? cut(typed[i]) : '');
             return { name, value };
         });
-
-        const figure = element('g', { class: 'shape' });
-        for (const part of parts) {
-            const path = element('path', { d: part.d, class: part.className });
-            if (part.measures.includes(shaded)) path.classList.add('shaded');
-            figure.append(path);
+        const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
+        svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
+        // The marks are measured in the face they are drawn in: the first drawing waits for the
+        // faces still coming.
+        if (!paths && document.fonts?.status === 'loading') {
+            if (!waiting) document.fonts.ready.then(() => svg.isConnected && draw(...last));
+            waiting = true;
+            return;
         }
-        const labels = element('g', { class: 'marks', 'aria-hidden': 'true' });
-        svg.replaceChildren(figure, labels);
 
-        // Each mark beside its edge, placed by its own measured size; the drawing's box holds them all.
-        let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
-        const groups = marks.map((mark) => {
-            const { name, value } = said[mark.box];
-            const group = element('g');
-            const text = element('text');
-            // The number as one unit, in whatever direction it runs, whatever surrounds it.
-            text.textContent = value ? `${name} = \u2068${value}\u2069` : name;
-            group.append(text);
-            return group;
+        const lengths = drawable(shape.usual.map((_, i) => values[i] ?? NaN), shape.usual);
+        const [width, height] = shape.size(lengths);
+        const scale = kLongest / Math.max(width, height);
+        const { parts, marks } = shape.figure(lengths.map((length) => length * scale));
+        if (!paths) {
+            paths = parts.map(() => element('path'));
+            texts = marks.map(() => element('text'));
+            const figure = element('g', { class: 'shape' });
+            figure.append(...paths);
+            const labels = element('g', { class: 'marks', 'aria-hidden': 'true' });
+            for (const text of texts) {
+                const group = element('g');
+                group.append(text);
+                labels.append(group);
+            }
+            svg.append(figure, labels);
+        }
+        parts.forEach((part, i) => {
+            paths[i].setAttribute('d', part.d);
+            const className = part.measures.includes(shaded) ? `${part.className} shaded` : part.className;
+            paths[i].setAttribute('class', className);
         });
-        labels.append(...groups);
-        // All measured before any is moved, so that the page is laid out once.
-        const boxes = groups.map((group) => group.firstChild.getBBox());
+        marks.forEach((mark, i) => {
+            const { name, value } = said[mark.box];
+            // The number as one unit, in whatever direction it runs, whatever surrounds it.
+            texts[i].textContent = value ? `${name} = \u2068${value}\u2069` : name;
+        });
+
+        // Each mark beside its edge, placed by its own measured size; the drawing's box holds them
+        // all. All measured before any is moved, so that the page is laid out once.
+        const boxes = texts.map((text) => text.getBBox());
+        const room = svg.getBoundingClientRect();
+        let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
         const placed = [];
         for (const [i, mark] of marks.entries()) {
-            const [box, group] = [boxes[i], groups[i]];
+            const box = boxes[i];
             const [x, y] = mark.at;
             let dx = x - (box.x + box.width / 2);
             let dy = y - (box.y + box.height / 2);
@@ -254,38 +274,25 @@ export function buildDrawing(screen, names) {
             }
             placed.push(place);
             const [shiftX, shiftY] = [place.x - box.x, place.y - box.y];
-            group.setAttribute('transform', `translate(${shiftX.toFixed(1)} ${shiftY.toFixed(1)})`);
+            texts[i].parentNode.setAttribute('transform', `translate(${shiftX.toFixed(1)} ${shiftY.toFixed(1)})`);
             x0 = Math.min(x0, place.x - kMargin);
             y0 = Math.min(y0, place.y - kMargin);
             x1 = Math.max(x1, place.x + place.width + kMargin);
             y1 = Math.max(y1, place.y + place.height + kMargin);
         }
         // In the middle of the room it has, a unit a pixel; smaller only when it does not fit.
-        const room = svg.getBoundingClientRect();
         drawnWidth = room.width;
         const [roomWidth, roomHeight] = room.width && room.height ? [room.width, room.height] : [x1 - x0, y1 - y0];
         const scaleDown = Math.max(1, (x1 - x0) / roomWidth, (y1 - y0) / roomHeight);
         const [w, h] = [roomWidth * scaleDown, roomHeight * scaleDown];
         const [left, top] = [(x0 + x1 - w) / 2, (y0 + y1 - h) / 2];
         svg.setAttribute('viewBox', [left, top, w, h].map((n) => n.toFixed(1)).join(' '));
-        const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
-        svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
-        if (!faceAsked) askForFace();
     }
 
     // The measurement just made, by its button's name: what it measures is shaded until another is made.
     function shade(button) {
         shaded = measures.get(button) ?? null;
         if (last) draw(...last);
-    }
-
-    // The marks are measured in the face they are drawn in: drawn again once the faces that were
-    // still coming when they were first measured have come.
-    let faceAsked = false;
-    function askForFace() {
-        faceAsked = true;
-        if (document.fonts?.status === 'loading')
-            document.fonts.ready.then(() => last && svg.isConnected && draw(...last));
     }
 
     // Drawn again for the room it has when that changes, as a phone turns.
