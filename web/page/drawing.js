@@ -2,26 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A calculator's shape at the top of its طريقة الحل, as a school book draws it: in proportion to
-// the numbers in its boxes as a click reads them, each length marked with its box's label and its
-// number as the solution writes it, and what the measurement just made measures shaded. For a
-// screen reader it is one image, named by the shape and its lengths.
+// A calculator's shape at the top of طريقة الحل, as a school book draws it: in proportion to its
+// boxes' numbers, each length marked with its label and number, what was just measured shaded.
 
 const kSvg = 'http://www.w3.org/2000/svg';
-const kLongest = 150; // the figure's longest side, in CSS pixels at full size
-const kMostTimes = 4; // no length is drawn more than this many times another, so none thins to a line
-const kDepth = 0.5 * Math.SQRT1_2; // a receding edge: half its length, at 45°, as books draw an oblique view
-const kTilt = 0.3; // a circle seen from a little above: its ellipse's height to its width
+const kLongest = 150; // the figure's longest side, in CSS pixels
+const kMostTimes = 4; // the most a length is drawn of another, so that none thins to a line
+const kDepth = 0.5 * Math.SQRT1_2; // a receding edge, at half its length and 45°, as books draw it
+const kTilt = 0.3; // a circle seen from a little above
 const kGap = 6; // between an edge and its mark
-const kMargin = 5; // around all that is drawn, the marks' halo and the thick outline included
-const kLongestText = 12; // code points of a text that is no number, as a mark shows it
+const kMargin = 5; // for the marks' halo and the thick outline
+const kLongestText = 12; // code points of a text that is no number, on a mark
 
 // What each measurement measures, in the order of its screen's formulas.
 const kSolid = ['solid', 'sides', 'faces']; // volume, lateral area, total area
 const kPlane = ['inside', 'outline']; // area, perimeter
 
-// Each calculator's shape by its address: the lengths of its boxes (T1 first) in a book's usual
-// proportions, drawn before any number; how much room it takes for given lengths; its drawing.
+// By address: the boxes' lengths in a book's usual proportions (T1 first), the room a figure
+// takes, the figure.
 const kShapes = {
     cuboid: { usual: [4, 2, 2.5], measures: kSolid, size: boxSize, figure: box },
     cube: { usual: [1], measures: kSolid, size: ([side]) => boxSize([side, side, side]), figure: cube },
@@ -31,9 +29,8 @@ const kShapes = {
     circle: { usual: [1], measures: kPlane, size: ([r]) => [2 * r, 2 * r], figure: circle },
 };
 
-// The lengths to draw from the boxes' values (NaN where a box holds no number): each as it is where
-// it can be; otherwise at the nearest readable proportion to the others: without a number, as in a
-// book beside them; 0 or less, the shortest; too large, the longest; none over kMostTimes another.
+// Each value (NaN for no number) as it is where it can be drawn, else at the nearest proportion
+// that reads: no number as in a book, 0 or less the shortest, too large the longest.
 function drawable(values, usual) {
     const drawn = (value) => value > 0 && Number.isFinite(value);
     const ratios = values.flatMap((value, i) => (drawn(value) ? [Math.log(value / usual[i])] : []));
@@ -53,21 +50,20 @@ const at = ([x, y]) => `${x.toFixed(1)} ${y.toFixed(1)}`;
 const polygon = (...points) => `M${points.map(at).join('L')}Z`;
 const segment = (from, to) => `M${at(from)}L${at(to)}`;
 const middle = ([x1, y1], [x2, y2]) => [(x1 + x2) / 2, (y1 + y2) / 2];
-// An arc of the ellipse of half-width rx and half-height ry, from one end of its width to the
-// other: over the top, or under the bottom.
+// Half an ellipse, from one end of its width to the other, over the top or under the bottom.
 const arc = (rx, ry, [x, y], over) => `A${rx.toFixed(1)} ${ry.toFixed(1)} 0 0 ${over ? 1 : 0} ${at([x, y])}`;
 const ellipse = ([cx, cy], rx, ry) =>
     `M${at([cx - rx, cy])}${arc(rx, ry, [cx + rx, cy], true)}${arc(rx, ry, [cx - rx, cy], true)}Z`;
 
-// A surface that some measurements shade, in a tone of its own so that faces stay apart.
+// A surface that some measurements shade, in a tone of its own so that faces stand apart.
 const surface = (d, measures, tone = 'mid') => ({ d, className: `surface ${tone}`, measures });
 const edges = (d, measures = []) => ({ d, className: 'edge', measures });
 const hidden = (d) => ({ d, className: 'edge hidden', measures: [] });
 const guide = (d) => ({ d, className: 'guide', measures: [] });
 const dot = (centre) => ({ d: ellipse(centre, 2.5, 2.5), className: 'dot', measures: [] });
 
-// The cuboid in an oblique view: the front face as it is, the depth receding up and to the right,
-// the three edges that meet behind dashed. marked: which of length, width and height have a box.
+// In an oblique view, the depth receding up to the right, the edges behind dashed; marked: the
+// lengths that have a box.
 function box([length, width, height], marked = [0, 1, 2]) {
     const depth = width * kDepth;
     const front = [[0, depth], [length, depth], [length, depth + height], [0, depth + height]];
@@ -102,12 +98,10 @@ function square([side]) {
     return rectangle([side, side], [0]);
 }
 
-// The cylinder standing, its top and bottom as ellipses, the back of the bottom dashed; its radius
-// drawn on the top.
+// Standing, the back of its bottom dashed, its radius drawn on the top.
 function cylinder([r, h]) {
     const ry = r * kTilt;
     const [left, right, top, bottom] = [0, 2 * r, ry, ry + h];
-    // Down the side and round the front of the bottom, back up from the top's front or over its back.
     const around = `L${at([right, bottom])}${arc(r, ry, [left, bottom], true)}Z`;
     const side = `M${at([left, top])}${arc(r, ry, [right, top], false)}${around}`;
     const solid = `M${at([left, top])}${arc(r, ry, [right, top], true)}${around}`;
@@ -133,7 +127,7 @@ function cylinder([r, h]) {
     };
 }
 
-// The rectangle, or the square, as it is: its length along the bottom, its width up the side.
+// The length along the bottom, the width up the side.
 function rectangle([length, width], marked = [0, 1]) {
     const corners = [[0, 0], [length, 0], [length, width], [0, width]];
     const marks = [
@@ -146,7 +140,7 @@ function rectangle([length, width], marked = [0, 1]) {
     };
 }
 
-// The circle with its radius drawn from the centre, marked above it, inside the circle.
+// The radius drawn from the centre, marked above it, inside.
 function circle([r]) {
     const centre = [r, r];
     return {
@@ -176,8 +170,8 @@ function cut(text) {
     return points.length > kLongestText ? `${points.slice(0, kLongestText).join('')}…` : points.join('');
 }
 
-// The drawing of a calculator's screen, not yet in the document; null for a screen with no shape.
-// names: the labels of its boxes, T1's first.
+// The drawing for a screen, not yet in the document (null for one with no shape); names: its
+// boxes' labels. For a screen reader, one image named by the shape and its lengths.
 export function buildDrawing(screen, names) {
     const shape = kShapes[screen.address];
     if (!shape) return null;
@@ -190,7 +184,7 @@ export function buildDrawing(screen, names) {
     let shaded = null;
     let last = null;
     let drawnWidth = 0;
-    // Made at the first drawing and changed in place after: a shape always has the same parts and marks.
+    // Made once, changed in place: a shape always has the same parts and marks.
     let paths = null;
     let texts = null;
     let waiting = false;
@@ -205,8 +199,7 @@ export function buildDrawing(screen, names) {
         });
         const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
         svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
-        // The marks are measured in the face they are drawn in: the first drawing waits for the
-        // faces still coming.
+        // The marks are measured in their face: the first drawing waits for faces still coming.
         if (!paths && document.fonts?.status === 'loading') {
             if (!waiting) document.fonts.ready.then(() => svg.isConnected && draw(...last));
             waiting = true;
@@ -241,8 +234,7 @@ export function buildDrawing(screen, names) {
             texts[i].textContent = value ? `${name} = \u2068${value}\u2069` : name;
         });
 
-        // Each mark beside its edge, placed by its own measured size; the drawing's box holds them
-        // all. All measured before any is moved, so that the page is laid out once.
+        // Each mark beside its edge, by its size; all measured before any moves, one layout.
         const boxes = texts.map((text) => text.getBBox());
         const room = svg.getBoundingClientRect();
         let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
@@ -262,8 +254,7 @@ export function buildDrawing(screen, names) {
                 const left = Math.min(Math.max(dx + box.x, from), Math.max(from, to - box.width));
                 dx = left - box.x;
             }
-            // Clear of the marks before it, moved further out on its own side: long numbers on a
-            // thin figure would overlap.
+            // Clear of the marks before it, further out on its side (long numbers, thin figure).
             const place = { x: dx + box.x, y: dy + box.y, width: box.width, height: box.height };
             const blocking = () => placed.find((one) => overlap(one, place));
             for (let other = blocking(); other; other = blocking()) {
@@ -280,7 +271,7 @@ export function buildDrawing(screen, names) {
             x1 = Math.max(x1, place.x + place.width + kMargin);
             y1 = Math.max(y1, place.y + place.height + kMargin);
         }
-        // In the middle of the room it has, a unit a pixel; smaller only when it does not fit.
+        // Centred in its room, a unit a pixel, smaller only where it does not fit.
         drawnWidth = room.width;
         const [roomWidth, roomHeight] = room.width && room.height ? [room.width, room.height] : [x1 - x0, y1 - y0];
         const scaleDown = Math.max(1, (x1 - x0) / roomWidth, (y1 - y0) / roomHeight);
