@@ -26,7 +26,8 @@ const kShapes = {
     cylinder: { usual: [1, 2.2], measures: kSolid, size: ([r, h]) => [2 * r, h + 2 * r * kTilt], figure: cylinder },
     square: { usual: [1], measures: kPlane, size: ([side]) => [side, side], figure: square },
     rectangle: { usual: [5, 3], measures: kPlane, size: ([length, width]) => [length, width], figure: rectangle },
-    circle: { usual: [1], measures: kPlane, size: ([r]) => [2 * r, 2 * r], figure: circle },
+    // Larger, for its radius's mark to fit inside it.
+    circle: { usual: [1], measures: kPlane, size: ([r]) => [2 * r, 2 * r], figure: circle, longest: 180 },
 };
 
 // Each value (NaN for no number) as it is where it can be drawn, else at the nearest proportion
@@ -140,7 +141,7 @@ function rectangle([length, width], marked = [0, 1]) {
     };
 }
 
-// The radius drawn from the centre, marked above it, inside.
+// The radius drawn from the centre, marked above it, inside the circle where the mark fits.
 function circle([r]) {
     const centre = [r, r];
     return {
@@ -150,7 +151,7 @@ function circle([r]) {
             guide(segment(centre, [2 * r, r])),
             dot(centre),
         ],
-        marks: [{ box: 0, at: [1.5 * r, r], side: 'above', within: [0.1 * r, 1.85 * r] }],
+        marks: [{ box: 0, at: [1.5 * r, r], side: 'above', inside: [r, r, r] }],
     };
 }
 
@@ -208,7 +209,7 @@ export function buildDrawing(screen, names) {
 
         const lengths = drawable(shape.usual.map((_, i) => values[i] ?? NaN), shape.usual);
         const [width, height] = shape.size(lengths);
-        const scale = kLongest / Math.max(width, height);
+        const scale = (shape.longest ?? kLongest) / Math.max(width, height);
         const { parts, marks } = shape.figure(lengths.map((length) => length * scale));
         if (!paths) {
             paths = parts.map(() => element('path'));
@@ -249,10 +250,20 @@ export function buildDrawing(screen, names) {
             if (mark.side === 'left') dx = x - kGap - (box.x + box.width);
             // Beside a receding edge, as far out as the edge leans over the mark's upper half.
             if (mark.side === 'right') dx = x + kGap + box.height / 2 - box.x;
-            if (mark.within) {
-                const [from, to] = mark.within;
-                const left = Math.min(Math.max(dx + box.x, from), Math.max(from, to - box.width));
-                dx = left - box.x;
+            if (mark.inside) {
+                // Inside, as wide as the circle is at the mark's top, less the thick outline and a
+                // gap; over the circle where the mark is wider than that.
+                const [cx, cy, r] = mark.inside;
+                const clear = r - kGap;
+                const top = dy + box.y;
+                const half = Math.sqrt(Math.max(0, clear * clear - (cy - top) ** 2));
+                if (box.width <= 2 * half) {
+                    const left = Math.min(Math.max(dx + box.x, cx - half), cx + half - box.width);
+                    dx = left - box.x;
+                } else {
+                    dx = cx - (box.x + box.width / 2);
+                    dy = cy - r - kGap - (box.y + box.height);
+                }
             }
             // Clear of the marks before it, further out on its side (long numbers, thin figure).
             const place = { x: dx + box.x, y: dy + box.y, width: box.width, height: box.height };

@@ -498,6 +498,20 @@ for (const browserName of chosenBrowsers()) {
             });
         }
 
+        // Where the circle's radius is marked: wholly inside the outline, clear of it when it is
+        // drawn thick, or wholly over the circle; never across the line.
+        async function circleMark(page) {
+            return page.evaluate(() => {
+                const circle = document.querySelector('.solution svg .edge').getBBox();
+                const mark = document.querySelector('.solution svg .marks').getBBox();
+                const [r, halfLine] = [circle.width / 2, 2.5];
+                const [cx, cy] = [circle.x + r, circle.y + r];
+                const corners = [mark.x, mark.x + mark.width].flatMap((x) => [[x, mark.y], [x, mark.y + mark.height]]);
+                if (corners.every(([x, y]) => Math.hypot(x - cx, y - cy) < r - halfLine)) return 'inside';
+                return mark.y + mark.height < circle.y - halfLine ? 'over' : 'across';
+            });
+        }
+
         // Each shape: two sets of lengths and how the first is drawn beside the second (taller,
         // or in the same proportions when the shape has one length), then lengths that cannot be
         // drawn as they are. The drawing's name carries the shape, each label and its value.
@@ -578,9 +592,11 @@ for (const browserName of chosenBrowsers()) {
                 await fillAll(shape.first);
                 await control(page, 'img', shape.name);
                 const first = await figure(page);
+                if (shape.address === 'circle') assert.equal(await circleMark(page), 'inside', shape.address);
                 assert.deepEqual(await accessibilityViolations(page), [], shape.address);
                 await fillAll(shape.second);
                 const second = await figure(page);
+                if (shape.address === 'circle') assert.notEqual(await circleMark(page), 'across', shape.address);
                 const compared = `${shape.address}: ${JSON.stringify({ first, second })}`;
                 if (shape.drawn === 'taller') assert.ok(first.ratio > 1.5 * second.ratio, compared);
                 else assert.ok(Math.abs(first.ratio - second.ratio) < 0.02, compared);
