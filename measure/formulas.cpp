@@ -45,6 +45,48 @@ int inputCount(Formula formula)
     return 0;
 }
 
+Quantity quantity(Formula formula)
+{
+    switch (formula) {
+    case Formula::CuboidVolume:
+    case Formula::CubeVolume:
+    case Formula::CylinderVolume:
+        return Quantity::Volume;
+    case Formula::CuboidLateralArea:
+    case Formula::CubeLateralArea:
+    case Formula::CylinderLateralArea:
+        return Quantity::LateralArea;
+    case Formula::CuboidTotalArea:
+    case Formula::CubeTotalArea:
+    case Formula::CylinderTotalArea:
+        return Quantity::TotalArea;
+    case Formula::SquareArea:
+    case Formula::RectangleArea:
+    case Formula::CircleArea:
+        return Quantity::Area;
+    case Formula::SquarePerimeter:
+    case Formula::RectanglePerimeter:
+    case Formula::CirclePerimeter:
+        return Quantity::Perimeter;
+    }
+    return Quantity::Area;
+}
+
+int unitPower(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Volume:
+        return 3;
+    case Quantity::Perimeter:
+        return 1;
+    case Quantity::LateralArea:
+    case Quantity::TotalArea:
+    case Quantity::Area:
+        break;
+    }
+    return 2;
+}
+
 double evaluate(Formula formula, std::span<const float> inputs)
 {
     std::array<double, 3> in{};

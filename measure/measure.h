@@ -53,6 +53,16 @@ enum class Formula : unsigned char {
 
 inline constexpr int kFormulaCount = 15;
 
+// What a formula measures: a solid's volume, lateral or total surface area, a figure's area or
+// perimeter. It decides what a drawing shades and the power of the unit a result is in.
+enum class Quantity : unsigned char { Volume, LateralArea, TotalArea, Area, Perimeter };
+
+Quantity quantity(Formula formula);
+
+// The power of the unit of length that the quantity is counted in: 3 for a volume (cm³), 2 for
+// an area (cm²), 1 for a perimeter (cm).
+int unitPower(Quantity quantity);
+
 // How many input boxes the formula's screen has (T1, T2, ... in that order).
 int inputCount(Formula formula);
 

@@ -79,6 +79,24 @@ std::string webFile(std::string_view file)
     return name.substr(0, dot) + (name.substr(dot) == ".ico" ? ".png" : ".webp");
 }
 
+// What a measurement measures, by the name the page's drawing shades it under.
+std::string_view quantityName(measure::Quantity quantity)
+{
+    switch (quantity) {
+    case measure::Quantity::Volume:
+        return "volume";
+    case measure::Quantity::LateralArea:
+        return "lateralArea";
+    case measure::Quantity::TotalArea:
+        return "totalArea";
+    case measure::Quantity::Area:
+        return "area";
+    case measure::Quantity::Perimeter:
+        break;
+    }
+    return "perimeter";
+}
+
 std::string action(const Action& value)
 {
     switch (value.kind) {
@@ -88,9 +106,12 @@ std::string action(const Action& value)
         return "{\"kind\": \"exit\"}";
     case ActionKind::OpenContact:
         return "{\"kind\": \"contact\"}";
-    case ActionKind::Measure:
+    case ActionKind::Measure: {
+        const measure::Quantity quantity = measure::quantity(value.formula);
         return "{\"kind\": \"measure\", \"formula\": " + std::to_string(static_cast<int>(value.formula))
-            + "}";
+            + ", \"quantity\": \"" + std::string(quantityName(quantity))
+            + "\", \"unitPower\": " + std::to_string(measure::unitPower(quantity)) + "}";
+    }
     case ActionKind::None:
         break;
     }
