@@ -5,14 +5,7 @@
 // The exit question and the warning: modal dialogs of the page, answered by their buttons or keys.
 
 import { messages } from './designs.js';
-
-const kSvg = 'http://www.w3.org/2000/svg';
-
-function svg(name, attributes) {
-    const element = document.createElementNS(kSvg, name);
-    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
-    return element;
-}
+import { svgElement as svg } from './svg.js';
 
 // A blue disc with a question mark, or an amber triangle with an exclamation mark.
 function icon(kind) {
