@@ -26,8 +26,8 @@ ROOT = Path(__file__).resolve().parent.parent
 PAGE = ROOT / "web" / "page"
 ASSETS = ROOT / "assets"
 
-PAGE_FILES = ["index.html", "style.css", "designs.js", "dialogs.js", "drawing.js", "fit.js", "main.js",
-              "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "tooltip.js"]
+PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js", "drawing.js", "fit.js", "main.js",
+              "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "svg.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 
 FONT_FILES = {
@@ -44,6 +44,21 @@ ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 NUMBERS = "0123456789.,+-e" + "".join(chr(c) for c in range(0x660, 0x66D)) + \
     "".join(chr(c) for c in range(0x6F0, 0x6FA)) + "\u2212"
 ISOLATES = "\u2066\u2067\u2068\u2069\u200e\u200f\u061c"
+
+
+def compact(name, text):
+    """The page's scripts and style as a browser needs them: without the comments, which are for the
+    ones who read the source (the licence lines stay), and without indentation. A line of a script
+    holds a comment only as a whole (no script spans lines inside a string), so dropping whole lines
+    changes nothing that runs."""
+    if name.endswith(".css"):
+        text = re.sub(r"/\*.*?\*/", lambda comment: comment[0] if "SPDX-" in comment[0] else "", text, flags=re.S)
+        lines = text.splitlines()
+    elif name.endswith(".js"):
+        lines = [line for line in text.splitlines() if not line.lstrip().startswith("//") or "SPDX-" in line]
+    else:
+        return text
+    return "".join(line.strip() + "\n" for line in lines if line.strip())
 
 
 def designs():
@@ -118,7 +133,9 @@ def make_fonts(site, data):
     # and the measurements, numbers and signs, and the ellipsis of a text cut short.
     formula_words = "".join(row["text"] for screen in data["screens"] for row in screen["controls"]
                             if row.get("names") or (row.get("action") or {}).get("kind") == "measure")
-    make_font(site, "amiri-regular", formula_words + NUMBERS + ISOLATES + " ()×÷=أس…")
+    # The units a result and a mark may carry, with the signs of the book's answer.
+    units = "".join(re.findall(r"<option[^>]*>([^<]*)</option>", (PAGE / "index.html").read_text(encoding="utf-8")))
+    make_font(site, "amiri-regular", formula_words + units + NUMBERS + ISOLATES + " ()×÷=أس…/²³≈")
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 
 
@@ -172,7 +189,7 @@ def make_service_worker(site):
     worker = (PAGE / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", json.dumps(kept, indent=4).replace("\n", "\n"))
-    (site / "sw.js").write_text(worker, encoding="utf-8")
+    (site / "sw.js").write_text(compact("sw.js", worker), encoding="utf-8")
 
 
 def main():
@@ -181,11 +198,12 @@ def main():
     site.mkdir(parents=True, exist_ok=True)
     data = designs()
     for name in PAGE_FILES:
-        shutil.copyfile(PAGE / name, site / name)
+        (site / name).write_text(compact(name, (PAGE / name).read_text(encoding="utf-8")), encoding="utf-8")
     preload_modules(site)
     backgrounds = {screen["address"]: screen["background"] for screen in data["screens"]}
     first = (PAGE / "first.js").read_text(encoding="utf-8")
-    (site / "first.js").write_text(first.replace("@BACKGROUNDS@", json.dumps(backgrounds)), encoding="utf-8")
+    (site / "first.js").write_text(compact("first.js", first.replace("@BACKGROUNDS@", json.dumps(backgrounds))),
+                                   encoding="utf-8")
     copy_pictures(site, data)
     make_fonts(site, data)
     make_manifest(site, data)
