@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A calculator's shape at the top of طريقة الحل, as a school book draws it: in proportion to its
-// boxes' numbers, each length marked with its label and number, what was just measured shaded.
+// boxes' numbers, each length marked with its label, number and unit, what was just measured shaded.
 
-const kSvg = 'http://www.w3.org/2000/svg';
+import { unitWords } from './choices.js';
+import { svgElement as element } from './svg.js';
+
 const kLongest = 150; // the figure's longest side, in CSS pixels
 const kMostTimes = 4; // the most a length is drawn of another, so that none thins to a line
 const kDepth = 0.5 * Math.SQRT1_2; // a receding edge, at half its length and 45°, as books draw it
@@ -14,20 +16,16 @@ const kGap = 6; // between an edge and its mark
 const kMargin = 5; // for the marks' halo and the thick outline
 const kLongestText = 12; // code points of a text that is no number, on a mark
 
-// What each measurement measures, in the order of its screen's formulas.
-const kSolid = ['solid', 'sides', 'faces']; // volume, lateral area, total area
-const kPlane = ['inside', 'outline']; // area, perimeter
-
 // By address: the boxes' lengths in a book's usual proportions (T1 first), the room a figure
 // takes, the figure.
 const kShapes = {
-    cuboid: { usual: [4, 2, 2.5], measures: kSolid, size: boxSize, figure: box },
-    cube: { usual: [1], measures: kSolid, size: ([side]) => boxSize([side, side, side]), figure: cube },
-    cylinder: { usual: [1, 2.2], measures: kSolid, size: ([r, h]) => [2 * r, h + 2 * r * kTilt], figure: cylinder },
-    square: { usual: [1], measures: kPlane, size: ([side]) => [side, side], figure: square },
-    rectangle: { usual: [5, 3], measures: kPlane, size: ([length, width]) => [length, width], figure: rectangle },
+    cuboid: { usual: [4, 2, 2.5], size: boxSize, figure: box },
+    cube: { usual: [1], size: ([side]) => boxSize([side, side, side]), figure: cube },
+    cylinder: { usual: [1, 2.2], size: ([r, h]) => [2 * r, h + 2 * r * kTilt], figure: cylinder },
+    square: { usual: [1], size: ([side]) => [side, side], figure: square },
+    rectangle: { usual: [5, 3], size: ([length, width]) => [length, width], figure: rectangle },
     // Larger, for its radius's mark to fit inside it.
-    circle: { usual: [1], measures: kPlane, size: ([r]) => [2 * r, 2 * r], figure: circle, longest: 180 },
+    circle: { usual: [1], size: ([r]) => [2 * r, 2 * r], figure: circle, longest: 180 },
 };
 
 // Each value (NaN for no number) as it is where it can be drawn, else at the nearest proportion
@@ -56,7 +54,9 @@ const arc = (rx, ry, [x, y], over) => `A${rx.toFixed(1)} ${ry.toFixed(1)} 0 0 ${
 const ellipse = ([cx, cy], rx, ry) =>
     `M${at([cx - rx, cy])}${arc(rx, ry, [cx + rx, cy], true)}${arc(rx, ry, [cx - rx, cy], true)}Z`;
 
-// A surface that some measurements shade, in a tone of its own so that faces stand apart.
+// A surface that the quantities it is part of shade, in a tone of its own so that faces stand apart.
+// A solid's sides are part of its lateral area and of its total area.
+const kSides = ['lateralArea', 'totalArea'];
 const surface = (d, measures, tone = 'mid') => ({ d, className: `surface ${tone}`, measures });
 const edges = (d, measures = []) => ({ d, className: 'edge', measures });
 const hidden = (d) => ({ d, className: 'edge hidden', measures: [] });
@@ -77,10 +77,10 @@ function box([length, width, height], marked = [0, 1, 2]) {
     ];
     return {
         parts: [
-            surface(polygon(a, a2, b2, c2, c, d), ['solid']),
-            surface(polygon(a, b, c, d), ['sides', 'faces'], 'light'),
-            surface(polygon(a, a2, b2, b), ['faces'], 'pale'),
-            surface(polygon(b, b2, c2, c), ['sides', 'faces'], 'dark'),
+            surface(polygon(a, a2, b2, c2, c, d), ['volume']),
+            surface(polygon(a, b, c, d), kSides, 'light'),
+            surface(polygon(a, a2, b2, b), ['totalArea'], 'pale'),
+            surface(polygon(b, b2, c2, c), kSides, 'dark'),
             hidden(segment(d2, a2) + segment(d2, c2) + segment(d2, d)),
             edges(
                 polygon(a, b, c, d) + segment(a, a2) + segment(a2, b2) + segment(b2, b) + segment(b2, c2) +
@@ -108,9 +108,9 @@ function cylinder([r, h]) {
     const solid = `M${at([left, top])}${arc(r, ry, [right, top], true)}${around}`;
     return {
         parts: [
-            surface(solid, ['solid']),
-            surface(side, ['sides', 'faces'], 'light'),
-            surface(ellipse([r, top], r, ry), ['faces'], 'pale'),
+            surface(solid, ['volume']),
+            surface(side, kSides, 'light'),
+            surface(ellipse([r, top], r, ry), ['totalArea'], 'pale'),
             hidden(`M${at([left, bottom])}${arc(r, ry, [right, bottom], true)}`),
             edges(
                 ellipse([r, top], r, ry) +
@@ -136,7 +136,7 @@ function rectangle([length, width], marked = [0, 1]) {
         { box: 1, at: middle(corners[0], corners[3]), side: 'left' },
     ];
     return {
-        parts: [surface(polygon(...corners), ['inside'], 'light'), edges(polygon(...corners), ['outline'])],
+        parts: [surface(polygon(...corners), ['area'], 'light'), edges(polygon(...corners), ['perimeter'])],
         marks: marks.filter((mark) => marked.includes(mark.box)),
     };
 }
@@ -146,8 +146,8 @@ function circle([r]) {
     const centre = [r, r];
     return {
         parts: [
-            surface(ellipse(centre, r, r), ['inside'], 'light'),
-            edges(ellipse(centre, r, r), ['outline']),
+            surface(ellipse(centre, r, r), ['area'], 'light'),
+            edges(ellipse(centre, r, r), ['perimeter']),
             guide(segment(centre, [2 * r, r])),
             dot(centre),
         ],
@@ -159,30 +159,88 @@ function overlap(a, b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-function element(name, attributes = {}) {
-    const made = document.createElementNS(kSvg, name);
-    for (const [attribute, value] of Object.entries(attributes)) made.setAttribute(attribute, value);
-    return made;
-}
-
 // A text that is no number, shown as typed but cut short.
 function cut(text) {
     const points = Array.from(text.trim());
     return points.length > kLongestText ? `${points.slice(0, kLongestText).join('')}…` : points.join('');
 }
 
-// The drawing for a screen, not yet in the document (null for one with no shape); names: its
-// boxes' labels. For a screen reader, one image named by the shape and its lengths.
-export function buildDrawing(screen, names) {
+// Each mark beside its edge by its size (boxes: the marks' texts measured where they stand),
+// clear of the marks placed before it: where each goes, and the room the figure of that width and
+// height takes with them all.
+function placeMarks(marks, boxes, [width, height]) {
+    let [x0, y0, x1, y1] = [-kMargin, -kMargin, width + kMargin, height + kMargin];
+    const placed = [];
+    for (const [i, mark] of marks.entries()) {
+        const box = boxes[i];
+        const [x, y] = mark.at;
+        let dx = x - (box.x + box.width / 2);
+        let dy = y - (box.y + box.height / 2);
+        if (mark.side === 'below') dy = y + kGap - box.y;
+        if (mark.side === 'above') dy = y - kGap - (box.y + box.height);
+        if (mark.side === 'left') dx = x - kGap - (box.x + box.width);
+        // Beside a receding edge, as far out as the edge leans over the mark's upper half.
+        if (mark.side === 'right') dx = x + kGap + box.height / 2 - box.x;
+        if (mark.inside) {
+            // Inside, as wide as the circle is at the mark's top, less the thick outline and a
+            // gap; over the circle where the mark is wider than that.
+            const [cx, cy, r] = mark.inside;
+            const clear = r - kGap;
+            const top = dy + box.y;
+            const half = Math.sqrt(Math.max(0, clear * clear - (cy - top) ** 2));
+            if (box.width <= 2 * half) {
+                const left = Math.min(Math.max(dx + box.x, cx - half), cx + half - box.width);
+                dx = left - box.x;
+            } else {
+                dx = cx - (box.x + box.width / 2);
+                dy = cy - r - kGap - (box.y + box.height);
+            }
+        }
+        // Clear of the marks before it, further out on its side (long numbers, thin figure).
+        const place = { x: dx + box.x, y: dy + box.y, width: box.width, height: box.height };
+        const blocking = () => placed.find((one) => overlap(one, place));
+        for (let other = blocking(); other; other = blocking()) {
+            if (mark.side === 'below') place.y = other.y + other.height + 1;
+            else if (mark.side === 'above') place.y = other.y - place.height - 1;
+            else if (mark.side === 'left') place.x = other.x - place.width - 1;
+            else place.x = other.x + other.width + 1;
+        }
+        placed.push(place);
+        x0 = Math.min(x0, place.x - kMargin);
+        y0 = Math.min(y0, place.y - kMargin);
+        x1 = Math.max(x1, place.x + place.width + kMargin);
+        y1 = Math.max(y1, place.y + place.height + kMargin);
+    }
+    return { placed, bounds: [x0, y0, x1, y1] };
+}
+
+// The view of bounds centred in a room, a unit a pixel, smaller only where it does not fit.
+function viewBox([x0, y0, x1, y1], room) {
+    const [roomWidth, roomHeight] = room.width && room.height ? [room.width, room.height] : [x1 - x0, y1 - y0];
+    const scaleDown = Math.max(1, (x1 - x0) / roomWidth, (y1 - y0) / roomHeight);
+    const [w, h] = [roomWidth * scaleDown, roomHeight * scaleDown];
+    const [left, top] = [(x0 + x1 - w) / 2, (y0 + y1 - h) / 2];
+    return [left, top, w, h].map((n) => n.toFixed(1)).join(' ');
+}
+
+// What a mark and the drawing's name say of each box: its label, and its number with the unit of
+// length, or the text typed where it holds no number.
+function lengthsSaid(example) {
+    const unit = unitWords(example.choices.unit).written;
+    return example.boxes.map(({ label, written, text }) => {
+        const value = written ? [written, unit].filter(Boolean).join(' ') : text ? cut(text) : '';
+        return { label, value };
+    });
+}
+
+// The drawing for a screen, not yet in the document (null for one with no shape); labels: its
+// boxes'. For a screen reader, one image named by the shape and its lengths.
+export function buildDrawing(screen, labels) {
     const shape = kShapes[screen.address];
     if (!shape) return null;
-    const measured = screen.controls
-        .filter((row) => row.action?.kind === 'measure')
-        .sort((a, b) => a.action.formula - b.action.formula);
-    const measures = new Map(measured.map((row, i) => [row.name, shape.measures[i]]));
+    const name = (said) => [screen.title, ...said.map(({ label, value }) => (value ? `${label} ${value}` : label))];
     // Named from the start, by the shape and its lengths' names, while it waits to be drawn.
-    const svg = element('svg', { class: 'drawing', role: 'img', 'aria-label': [screen.title, ...names].join('، ') });
-    let shaded = null;
+    const svg = element('svg', { class: 'drawing', role: 'img', 'aria-label': name(labels.map((label) => ({ label }))).join('، ') });
     let last = null;
     let drawnWidth = 0;
     // Made once, changed in place: a shape always has the same parts and marks.
@@ -190,117 +248,66 @@ export function buildDrawing(screen, names) {
     let texts = null;
     let waiting = false;
 
-    // values: the boxes' values (NaN for no number); written: each box's number as the solution
-    // writes it ('' for none); typed: the boxes' texts.
-    function draw(values, written, typed) {
-        last = [values, written, typed];
-        const said = names.map((name, i) => {
-            const value = written[i] || (typed[i] ? cut(typed[i]) : '');
-            return { name, value };
-        });
-        const lengthsSaid = said.map(({ name, value }) => (value ? `${name} ${value}` : name));
-        svg.setAttribute('aria-label', [screen.title, ...lengthsSaid].join('، '));
+    function build(parts, marks) {
+        paths = parts.map(() => element('path'));
+        texts = marks.map(() => element('text'));
+        const figure = element('g', { class: 'shape' });
+        figure.append(...paths);
+        const labelled = element('g', { class: 'marks', 'aria-hidden': 'true' });
+        for (const text of texts) {
+            const group = element('g');
+            group.append(text);
+            labelled.append(group);
+        }
+        svg.append(figure, labelled);
+    }
+
+    // The example's boxes (label, text, value: NaN for no number, written: '' for none), the unit
+    // chosen, and what its measurement measures, shaded until another is made.
+    function draw(example) {
+        last = example;
+        const said = lengthsSaid(example);
+        svg.setAttribute('aria-label', name(said).join('، '));
         // The marks are measured in their face: the first drawing waits for faces still coming.
         if (!paths && document.fonts?.status === 'loading') {
-            if (!waiting) document.fonts.ready.then(() => svg.isConnected && draw(...last));
+            if (!waiting) document.fonts.ready.then(() => svg.isConnected && draw(last));
             waiting = true;
             return;
         }
 
+        const values = example.boxes.map((box) => box.value);
         const lengths = drawable(shape.usual.map((_, i) => values[i] ?? NaN), shape.usual);
-        const [width, height] = shape.size(lengths);
-        const scale = (shape.longest ?? kLongest) / Math.max(width, height);
+        const size = shape.size(lengths);
+        const scale = (shape.longest ?? kLongest) / Math.max(...size);
         const { parts, marks } = shape.figure(lengths.map((length) => length * scale));
-        if (!paths) {
-            paths = parts.map(() => element('path'));
-            texts = marks.map(() => element('text'));
-            const figure = element('g', { class: 'shape' });
-            figure.append(...paths);
-            const labels = element('g', { class: 'marks', 'aria-hidden': 'true' });
-            for (const text of texts) {
-                const group = element('g');
-                group.append(text);
-                labels.append(group);
-            }
-            svg.append(figure, labels);
-        }
+        if (!paths) build(parts, marks);
+        const shaded = example.measured?.action.quantity;
         parts.forEach((part, i) => {
             paths[i].setAttribute('d', part.d);
-            const className = part.measures.includes(shaded) ? `${part.className} shaded` : part.className;
-            paths[i].setAttribute('class', className);
+            paths[i].setAttribute('class', part.measures.includes(shaded) ? `${part.className} shaded` : part.className);
         });
         marks.forEach((mark, i) => {
-            const { name, value } = said[mark.box];
+            const { label, value } = said[mark.box];
             // The number as one unit, in whatever direction it runs, whatever surrounds it.
-            texts[i].textContent = value ? `${name} = \u2068${value}\u2069` : name;
+            texts[i].textContent = value ? `${label} = \u2068${value}\u2069` : label;
         });
 
-        // Each mark beside its edge, by its size; all measured before any moves, one layout.
+        // All measured before any moves: one layout a drawing.
         const boxes = texts.map((text) => text.getBBox());
+        const { placed, bounds } = placeMarks(marks, boxes, size.map((n) => n * scale));
+        placed.forEach((place, i) => {
+            const [x, y] = [place.x - boxes[i].x, place.y - boxes[i].y];
+            texts[i].parentNode.setAttribute('transform', `translate(${x.toFixed(1)} ${y.toFixed(1)})`);
+        });
         const room = svg.getBoundingClientRect();
-        let [x0, y0, x1, y1] = [-kMargin, -kMargin, scale * width + kMargin, scale * height + kMargin];
-        const placed = [];
-        for (const [i, mark] of marks.entries()) {
-            const box = boxes[i];
-            const [x, y] = mark.at;
-            let dx = x - (box.x + box.width / 2);
-            let dy = y - (box.y + box.height / 2);
-            if (mark.side === 'below') dy = y + kGap - box.y;
-            if (mark.side === 'above') dy = y - kGap - (box.y + box.height);
-            if (mark.side === 'left') dx = x - kGap - (box.x + box.width);
-            // Beside a receding edge, as far out as the edge leans over the mark's upper half.
-            if (mark.side === 'right') dx = x + kGap + box.height / 2 - box.x;
-            if (mark.inside) {
-                // Inside, as wide as the circle is at the mark's top, less the thick outline and a
-                // gap; over the circle where the mark is wider than that.
-                const [cx, cy, r] = mark.inside;
-                const clear = r - kGap;
-                const top = dy + box.y;
-                const half = Math.sqrt(Math.max(0, clear * clear - (cy - top) ** 2));
-                if (box.width <= 2 * half) {
-                    const left = Math.min(Math.max(dx + box.x, cx - half), cx + half - box.width);
-                    dx = left - box.x;
-                } else {
-                    dx = cx - (box.x + box.width / 2);
-                    dy = cy - r - kGap - (box.y + box.height);
-                }
-            }
-            // Clear of the marks before it, further out on its side (long numbers, thin figure).
-            const place = { x: dx + box.x, y: dy + box.y, width: box.width, height: box.height };
-            const blocking = () => placed.find((one) => overlap(one, place));
-            for (let other = blocking(); other; other = blocking()) {
-                if (mark.side === 'below') place.y = other.y + other.height + 1;
-                else if (mark.side === 'above') place.y = other.y - place.height - 1;
-                else if (mark.side === 'left') place.x = other.x - place.width - 1;
-                else place.x = other.x + other.width + 1;
-            }
-            placed.push(place);
-            const [shiftX, shiftY] = [place.x - box.x, place.y - box.y];
-            texts[i].parentNode.setAttribute('transform', `translate(${shiftX.toFixed(1)} ${shiftY.toFixed(1)})`);
-            x0 = Math.min(x0, place.x - kMargin);
-            y0 = Math.min(y0, place.y - kMargin);
-            x1 = Math.max(x1, place.x + place.width + kMargin);
-            y1 = Math.max(y1, place.y + place.height + kMargin);
-        }
-        // Centred in its room, a unit a pixel, smaller only where it does not fit.
         drawnWidth = room.width;
-        const [roomWidth, roomHeight] = room.width && room.height ? [room.width, room.height] : [x1 - x0, y1 - y0];
-        const scaleDown = Math.max(1, (x1 - x0) / roomWidth, (y1 - y0) / roomHeight);
-        const [w, h] = [roomWidth * scaleDown, roomHeight * scaleDown];
-        const [left, top] = [(x0 + x1 - w) / 2, (y0 + y1 - h) / 2];
-        svg.setAttribute('viewBox', [left, top, w, h].map((n) => n.toFixed(1)).join(' '));
-    }
-
-    // The measurement just made, by its button's name: what it measures is shaded until another is made.
-    function shade(button) {
-        shaded = measures.get(button) ?? null;
-        if (last) draw(...last);
+        svg.setAttribute('viewBox', viewBox(bounds, room));
     }
 
     // Drawn again for the room it has when that changes, as a phone turns.
     new ResizeObserver(([entry]) => {
-        if (last && svg.isConnected && Math.abs(entry.contentRect.width - drawnWidth) > 1) draw(...last);
+        if (last && svg.isConnected && Math.abs(entry.contentRect.width - drawnWidth) > 1) draw(last);
     }).observe(svg);
 
-    return { svg, draw, shade };
+    return { svg, draw };
 }

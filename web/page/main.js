@@ -5,6 +5,7 @@
 // The page: one screen at a time, built afresh from its design whenever it is shown, as the
 // desktop program does; what each button does; and the screen's scale on small viewports.
 
+import { chosen, linkFields } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
@@ -22,7 +23,7 @@ const measure = loadMeasure('measure.wasm');
 // Fetched when a calculator first draws its shape: the menu, the first screen of most visits, does
 // without it.
 let drawingModule = null;
-let open = null; // { screen, window, controls, solution, drawing, digits }
+let open = null; // { screen, window, controls, inputs, example, solution, drawing }
 let opened = false; // whether any screen has been shown yet
 let firstUsable;
 const firstScreenUsable = new Promise((resolve) => {
@@ -55,12 +56,6 @@ function announce(text) {
     }, 50);
 }
 
-function inputNames(screen, count) {
-    return inputBoxes
-        .slice(0, count)
-        .map((box) => screen.controls.find((row) => row.kind === 'label' && row.names === box)?.text ?? '');
-}
-
 // After the screen's next frame, so as not to lengthen the task that builds it or the one that
 // brings the arithmetic; also where a page in the background draws no frame.
 function afterNextFrame() {
@@ -80,62 +75,117 @@ function measurements(screen) {
     return screen.controls.filter((row) => row.action?.kind === 'measure');
 }
 
-// The texts of the boxes that the screen's measurements read, T1's first.
-function inputTexts(shown, arithmetic) {
-    const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
-    return inputBoxes.slice(0, count).map((box) => shown.controls.get(box).value);
+// The boxes that a calculator's measurements read, T1 first, each with the label that names it.
+function inputsOf(screen, arithmetic) {
+    const count = arithmetic.inputCount(measurements(screen)[0].action.formula);
+    return inputBoxes.slice(0, count).map((name) => {
+        const label = screen.controls.find((row) => row.kind === 'label' && row.names === name);
+        return { name, label: label?.text ?? '' };
+    });
+}
+
+// The worked example of an open calculator: its boxes as they hold it now, each read once (the
+// label, the text as typed, the value a formula takes: NaN for no number, and the number as a
+// solution writes it: '' for none), the digits a result of them is written in (null before any
+// number), the measurement made last and its answer, and the student's choices. Every view
+// (the screen, the solution, the drawing, the link and the printed page) is drawn from it.
+function readBoxes(shown, arithmetic) {
+    shown.inputs ??= inputsOf(shown.screen, arithmetic);
+    const texts = shown.inputs.map(({ name }) => shown.controls.get(name).value);
+    const { digits, boxes } = arithmetic.readBoxes(texts);
+    return {
+        ...shown.example,
+        digits,
+        boxes: shown.inputs.map((input, i) => ({ ...input, text: texts[i], value: boxes[i].value, written: boxes[i].text })),
+    };
+}
+
+// The example worked out with its measurement (a row of the design): the result, how it came, the
+// solution's lines and the book's answer; null when a number is too large.
+function solve(example, arithmetic) {
+    const { formula } = example.measured.action;
+    const texts = example.boxes.map((box) => box.text);
+    const labels = example.boxes.map((box) => box.label);
+    const answer = arithmetic.solve(formula, texts, example.measured.text, labels, example.choices.rounding);
+    if (!answer) return null;
+    const [formulaLine, calculation, result] = answer.solution;
+    return { ...answer, lines: { formula: formulaLine, calculation, result, exact: '', rounded: '' }, fraction: null };
 }
 
 // Each measurement button's formula, in the words of its screen's labels, its numbers in digits
 // (Arabic-Indic when null).
-function formulaTexts(screen, arithmetic, digits) {
+function formulaTexts(shown, arithmetic, digits) {
     return new Map(
-        measurements(screen).map((row) => {
-            const { formula } = row.action;
-            const names = inputNames(screen, arithmetic.inputCount(formula));
-            return [row.name, arithmetic.formulaText(formula, row.text, names, digits)];
+        measurements(shown.screen).map((row) => {
+            const labels = shown.inputs.map((input) => input.label);
+            return [row.name, arithmetic.formulaText(row.action.formula, row.text, labels, digits)];
         }),
     );
 }
 
-// The drawing follows the numbers in the boxes, and the formulas not worked yet the digits the
-// student types in.
+// The views follow the boxes as the student types: the drawing their numbers, the formulas not
+// worked yet their digits.
 function follow(shown, arithmetic) {
     if (open !== shown) return;
-    const texts = inputTexts(shown, arithmetic);
-    const { digits, boxes } = arithmetic.readBoxes(texts);
-    shown.drawing?.draw(
-        boxes.map((box) => box.value),
-        boxes.map((box) => box.text),
-        texts,
-    );
-    if (digits === shown.digits) return;
-    shown.digits = digits;
-    shown.solution.rewrite(formulaTexts(shown.screen, arithmetic, digits));
+    const digits = shown.example.digits;
+    shown.example = readBoxes(shown, arithmetic);
+    shown.drawing?.draw(shown.example);
+    if (shown.example.digits !== digits)
+        shown.solution.rewrite(formulaTexts(shown, arithmetic, shown.example.digits));
 }
 
-// Each measurement button's formula as its description; then the screen's solution, which shows
-// them all; then the drawing of its shape: each in a short task of its own once the screen is
-// drawn, so that none holds up a tap.
+// A choice of rounding or unit changes every view at once: the measurements made are worked again
+// with it, the latest last, so that it stays the latest.
+function choose(shown, arithmetic, choices) {
+    if (open !== shown) return;
+    shown.example = { ...shown.example, choices };
+    const solved = shown.solution.solved().map((example) => {
+        const again = { ...example, choices };
+        return { ...again, answer: solve(again, arithmetic) };
+    });
+    for (const example of solved) shown.solution.show(example, linkTo(shown, example));
+    if (solved.length) {
+        const latest = solved.at(-1);
+        shown.example = { ...shown.example, answer: latest.answer };
+        describe(shown.controls.get(shown.screen.resultBox), latest.answer.worked);
+    }
+    shown.drawing?.draw(shown.example);
+}
+
+// The link that reopens an example: the boxes' texts as typed, the measurement made, the choices.
+function linkTo(shown, example) {
+    const boxes = example.boxes.map((box) => [box.name, box.text]);
+    return navigation.linkTo(shown.screen, [...boxes, ...linkFields(example.choices)], example.measured.name);
+}
+
+// Each measurement button's formula as its description, once the screen is drawn.
 async function describeFormulas(shown) {
     const arithmetic = await measure;
     await afterNextFrame();
     if (open !== shown) return;
-    for (const [button, text] of formulaTexts(shown.screen, arithmetic, null))
-        describe(shown.controls.get(button), text);
+    shown.inputs ??= inputsOf(shown.screen, arithmetic);
+    for (const [button, text] of formulaTexts(shown, arithmetic, null)) describe(shown.controls.get(button), text);
+}
+
+// Then the screen's solution, which shows the formulas all, then the drawing of its shape: each in
+// a short task of its own, so that none holds up a tap.
+async function buildViews(shown) {
+    const arithmetic = await measure;
+    await shown.described;
     await nextTask();
     if (open !== shown) return;
-    shown.digits = arithmetic.readBoxes(inputTexts(shown, arithmetic)).digits;
-    const formulas = formulaTexts(shown.screen, arithmetic, shown.digits);
-    shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas);
+    shown.example = readBoxes(shown, arithmetic);
+    const formulas = formulaTexts(shown, arithmetic, shown.example.digits);
+    shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas, shown.example.choices, (choices) =>
+        choose(shown, arithmetic, choices),
+    );
     stage.append(shown.solution.section);
     // After the solution's own frame: the drawing measures its marks, which lays out what changed.
     await afterNextFrame();
     drawingModule ??= import('./drawing.js').catch(() => null);
     const drawing = await drawingModule;
     if (open !== shown) return;
-    const count = arithmetic.inputCount(measurements(shown.screen)[0].action.formula);
-    shown.drawing = drawing?.buildDrawing(shown.screen, inputNames(shown.screen, count));
+    shown.drawing = drawing?.buildDrawing(shown.screen, shown.inputs.map((input) => input.label));
     shown.solution.showDrawing(shown.drawing?.svg);
     await nextTask();
     if (open !== shown) return;
@@ -146,32 +196,28 @@ async function describeFormulas(shown) {
 async function measureInto(shown, row) {
     const arithmetic = await measure;
     if (open !== shown) return;
-    const { formula } = row.action;
-    const count = arithmetic.inputCount(formula);
-    const boxes = inputBoxes.slice(0, count);
-    const texts = boxes.map((box) => shown.controls.get(box).value);
-    const answer = arithmetic.solve(formula, texts, row.text, inputNames(shown.screen, count));
+    const example = { ...readBoxes(shown, arithmetic), measured: row };
+    const answer = solve(example, arithmetic);
     if (!answer) {
         await warn(messages.tooLarge, messages.warningTitle);
         return;
     }
+    shown.example = { ...example, answer };
     const result = shown.controls.get(shown.screen.resultBox);
     result.value = answer.result;
     // How the result came, with the numbers that were used, for the student to copy down.
     describe(result, answer.worked);
     // Said once, here; the solution shows the same and stays quiet.
     announce(answer.worked);
-    await shown.described;
+    await shown.viewsBuilt;
     if (open !== shown) return;
-    // The link reopens this example: the boxes' texts as typed, and the measurement made.
-    const link = navigation.linkTo(shown.screen, boxes.map((box, i) => [box, texts[i]]), row.name);
-    shown.solution.show(row.name, answer.solution, link);
-    shown.drawing?.shade(row.name);
+    shown.solution.show(shown.example, linkTo(shown, shown.example));
+    shown.drawing?.draw(shown.example);
 }
 
-// A teacher's example, as if the student typed its texts and pressed its measurement. Only the
-// boxes that the measurements read take a text; a name the screen does not have fills nothing and
-// presses nothing.
+// A teacher's example, as if the student typed its texts, chose as it chose and pressed its
+// measurement. Only the boxes that the measurements read take a text; a name the screen does not
+// have fills nothing and presses nothing.
 function fillIn(shown, { values, measurement }) {
     for (const row of shown.screen.controls) {
         if (row.kind === 'box' && row.name !== shown.screen.resultBox && values.has(row.name))
@@ -251,7 +297,9 @@ function show(screen, example) {
         firstUsable();
     });
     if (!screen.resultBox) return;
+    shown.example = { boxes: [], digits: null, measured: null, answer: null, choices: chosen(example?.values) };
     shown.described = describeFormulas(shown);
+    shown.viewsBuilt = buildViews(shown);
     if (example) fillIn(shown, example);
 }
 

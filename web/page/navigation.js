@@ -4,8 +4,8 @@
 
 // Each screen has an address of its own (#cylinder), so a link opens one calculator directly, and
 // the browser's Back button leaves a calculator for the main menu. A calculator's address may also
-// carry a worked example, its boxes' texts and the measurement made (#cylinder?T1=7&T2=2&do=Command1),
-// which a teacher sends to a class. Such a link is outside input: read here only as texts, cut
+// carry a worked example, its boxes' texts, the student's choices and the measurement made
+// (#cylinder?T1=7&T2=2&unit=cm&do=Command1), which a teacher sends to a class. Such a link is outside input: read here only as texts, cut
 // short, and never an error.
 
 // Of a link, the characters read; of a value in it, the code points a box is given.
@@ -44,10 +44,10 @@ export class Navigation {
         return { screen, example: { values, measurement } };
     }
 
-    // The whole address that opens the screen with these boxes' texts ([name, text] pairs) and the
-    // measurement made.
-    linkTo(screen, boxes, measurement) {
-        const query = new URLSearchParams([...boxes, [kMeasurement, measurement]]);
+    // The whole address that opens the screen with these fields ([name, text] pairs: the boxes'
+    // texts, the choices) and the measurement made.
+    linkTo(screen, fields, measurement) {
+        const query = new URLSearchParams([...fields, [kMeasurement, measurement]]);
         const link = new URL(location.href);
         link.hash = `${screen.address}?${query}`;
         return link.href;

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // طريقة الحل: under a calculator's screen, in plain sight, the formula of each of its measurements,
-// and for each measurement made the formula, the calculation with the numbers used and the result,
-// as a teacher writes them on the board, under the drawing of the shape; the student can copy it
-// or share it, with a link that opens the same example. Every line comes from measure/; this only
-// lays them out.
+// and for each measurement made the formula, the calculation with the numbers used, the result and
+// the book's answer (the exact value, the rounding chosen, the unit), as a teacher writes them on
+// the board, under the drawing of the shape; the student chooses the rounding and the unit, and
+// can copy it or share it, with a link that opens the same example. Every line comes from
+// measure/; this only lays them out.
 
+import { unitWords } from './choices.js';
 import { isolatingExponents } from './tooltip.js';
 
 const kCopiedShownFor = 3000;
@@ -17,8 +19,9 @@ const kCopiedShownFor = 3000;
 const kRightToLeftMark = '\u200F';
 
 // The solution of a screen, not yet in the document: formulas maps each measurement button's name
-// to its formula, in the screen's order. Its words are the page's own, in index.html.
-export function buildSolution(id, formulas) {
+// to its formula, in the screen's order; choices are the student's, and onChoose(choices) is
+// called when the student changes one. Its words are the page's own, in index.html.
+export function buildSolution(id, formulas, choices, onChoose) {
     const section = document.getElementById('solution').content.firstElementChild.cloneNode(true);
     const heading = section.querySelector('h2');
     heading.id = `${id}-title`;
@@ -29,10 +32,22 @@ export function buildSolution(id, formulas) {
     for (const [button, formula] of formulas) {
         const step = document.createElement('div');
         step.className = 'step';
-        step.append(line(formula));
+        step.append(line({ text: formula }));
         steps.set(button, step);
         list.append(step);
     }
+
+    // The measurements made, by button, each with the lines it shows; the latest last.
+    const solved = new Map();
+    let link = '';
+
+    const rounding = section.querySelector('select[name="round"]');
+    const unit = section.querySelector('select[name="unit"]');
+    rounding.value = String(choices.rounding);
+    unit.value = choices.unit;
+    const choose = () => onChoose({ rounding: Number(rounding.value), unit: unit.value });
+    rounding.addEventListener('change', choose);
+    unit.addEventListener('change', choose);
 
     const copied = section.querySelector('.copied');
     let hideCopied = 0;
@@ -55,28 +70,32 @@ export function buildSolution(id, formulas) {
         share.remove();
     }
 
-    // The link, on a line of its own and left to right, as a messaging app shows an address.
-    let link = '';
+    // Every line in the screen's order, as plain text; then the link, on a line of its own and left
+    // to right, as a messaging app shows an address.
     function text() {
-        const lines = [...list.querySelectorAll('.line')].map((element) => kRightToLeftMark + element.textContent);
-        return [...lines, ...(link ? [link] : [])].join('\n');
+        const lines = [...steps.keys()].flatMap((button) => solved.get(button)?.lines ?? [{ text: formulas.get(button) }]);
+        return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
     }
 
-    // A measurement's solution in place of its formula, standing out as the latest; example is the
-    // link that opens it again.
-    function show(button, lines, example) {
+    // A worked example's solution in place of its measurement's formula, standing out as the latest;
+    // example is the link that opens it again.
+    function show(example, exampleLink) {
+        const button = example.measured.name;
+        const lines = linesOf(example);
+        solved.delete(button);
+        solved.set(button, { example, lines });
         const step = steps.get(button);
         step.replaceChildren(...lines.map(line));
         step.classList.add('solved');
         for (const other of steps.values()) other.classList.toggle('latest', other === step);
-        link = example;
+        link = exampleLink;
     }
 
     // The formulas of the measurements not made yet, written anew (in the student's digits).
-    function rewrite(formulas) {
-        for (const [button, formula] of formulas) {
-            const step = steps.get(button);
-            if (!step.classList.contains('solved')) step.replaceChildren(line(formula));
+    function rewrite(fresh) {
+        for (const [button, formula] of fresh) {
+            formulas.set(button, formula);
+            if (!solved.has(button)) steps.get(button).replaceChildren(line({ text: formula }));
         }
     }
 
@@ -88,13 +107,63 @@ export function buildSolution(id, formulas) {
         else figure.remove();
     }
 
-    return { section, show, rewrite, showDrawing };
+    return { section, show, rewrite, showDrawing, solved: () => [...solved.values()].map((one) => one.example) };
 }
 
-function line(text) {
+// The lines of a worked example: the formula, the calculation, the result, then the exact value
+// where it is not the result's own text, and the value rounded as chosen where it is not the exact
+// one; the last three in the unit chosen, to the power of what is measured.
+function linesOf({ answer, measured, choices }) {
+    const unit = unitWords(choices.unit, measured.action.unitPower);
+    const { formula, calculation, result, exact, rounded } = answer.lines;
+    return [
+        { text: formula },
+        { text: calculation },
+        { text: result, unit },
+        ...(exact ? [{ text: exact, unit, fraction: answer.fraction }] : []),
+        ...(rounded ? [{ text: rounded, unit, approximately: true }] : []),
+    ];
+}
+
+function plain({ text, unit }) {
+    return unit?.written ? `${text} ${unit.written}` : text;
+}
+
+// Shown as it is written, said as spoken says it.
+function sayingOtherwise(written, spoken) {
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.textContent = written;
+    const said = document.createElement('span');
+    said.className = 'unseen';
+    said.textContent = spoken;
+    return [shown, said];
+}
+
+// A fraction as a book sets it, the numerator over the denominator; said as Arabic reads it.
+function stacked({ numerator, denominator, spoken }) {
+    const fraction = document.createElement('span');
+    fraction.className = 'fraction';
+    fraction.setAttribute('aria-hidden', 'true');
+    for (const part of [numerator, denominator]) {
+        const term = document.createElement('span');
+        term.textContent = part;
+        fraction.append(term);
+    }
+    const said = document.createElement('span');
+    said.className = 'unseen';
+    said.textContent = spoken;
+    return [fraction, said];
+}
+
+function line({ text, unit, fraction }) {
     const element = document.createElement('p');
     element.className = 'line';
-    element.textContent = isolatingExponents(text);
+    const written = fraction ? `${fraction.numerator}/${fraction.denominator}` : '';
+    const at = written ? text.indexOf(written) : -1;
+    if (at < 0) element.append(isolatingExponents(text));
+    else element.append(text.slice(0, at), ...stacked(fraction), text.slice(at + written.length));
+    if (unit?.written) element.append(' ', ...sayingOtherwise(unit.written, unit.spoken));
     return element;
 }
 
