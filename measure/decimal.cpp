@@ -731,4 +731,25 @@ Decimal rounded(float value, int count)
     return single.fitsInWord() ? roundedOf<Word>(single, count) : roundedOf<Narrow>(single, count);
 }
 
+Decimal written(float value)
+{
+    // The shortest digits very rarely fail to read back: 7.038531e-26 lies so near the halfway
+    // point to the next single that as a double it lands on that point, and then rounds to the
+    // even neighbour. The fewest correctly rounded digits that do read back are taken instead;
+    // nine always do.
+    const auto readsBack = [value](const Decimal& digits) {
+        const std::span<const std::uint8_t> significant(
+            digits.digits.data(), static_cast<std::size_t>(digits.count));
+        return static_cast<float>(toDouble(significant, false, digits.exponent + 1)) == value;
+    };
+    const Shortest first = shortest(value);
+    if (first.clearOfHalfwayPoints || readsBack(first.decimal))
+        return first.decimal;
+    for (int count = 1;; ++count) {
+        const Decimal digits = rounded(value, count);
+        if (count == 9 || readsBack(digits))
+            return digits;
+    }
+}
+
 } // namespace measure::decimal

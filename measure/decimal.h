@@ -56,4 +56,9 @@ Shortest shortest(float value);
 // The value correctly rounded to count digits (1 to 9), ties to even. For a finite value above zero.
 Decimal rounded(float value, int count);
 
+// The digits a result's text shows: those that come back as the value through a box's way of
+// reading, a double first and then a single. The shortest nearly always; for a finite value above
+// zero.
+Decimal written(float value);
+
 } // namespace measure::decimal

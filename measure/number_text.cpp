@@ -5,6 +5,7 @@
 // A result's text: the shortest digits that read back as the same single-precision value,
 // checked against the way a box reads, laid out plainly when that stays short.
 #include "decimal.h"
+#include "in_digits.h"
 #include "measure.h"
 
 #include <array>
@@ -30,47 +31,6 @@ char16_t zeroOf(Digits digits)
         break;
     }
     return u'0';
-}
-
-std::u16string inDigits(std::string_view ascii, Digits digits)
-{
-    const bool arabic = digits != Digits::Western;
-    const char16_t zero = zeroOf(digits);
-    std::u16string text(ascii.size(), u'\0');
-    for (std::size_t i = 0; i < ascii.size(); ++i) {
-        const char c = ascii[i];
-        if (c >= '0' && c <= '9')
-            text[i] = static_cast<char16_t>(zero + (c - '0'));
-        else if (c == '.' && arabic)
-            text[i] = u'\u066B';
-        else
-            text[i] = static_cast<char16_t>(c);
-    }
-    return text;
-}
-
-// Whether the digits come back as the value through readNumber's way: a double first, then a
-// single.
-bool readsBack(const decimal::Decimal& digits, float value)
-{
-    const std::span<const std::uint8_t> significant(
-        digits.digits.data(), static_cast<std::size_t>(digits.count));
-    return static_cast<float>(decimal::toDouble(significant, false, digits.exponent + 1)) == value;
-}
-
-// The shortest digits for a single very rarely fail that: 7.038531e-26 lies so near the halfway
-// point to the next single that as a double it lands on that point, and then rounds to the even
-// neighbour. The fewest correctly rounded digits that do read back are taken instead; nine always do.
-decimal::Decimal roundTripDigits(float magnitude)
-{
-    const decimal::Shortest shortest = decimal::shortest(magnitude);
-    if (shortest.clearOfHalfwayPoints || readsBack(shortest.decimal, magnitude))
-        return shortest.decimal;
-    for (int count = 1;; ++count) {
-        const decimal::Decimal rounded = decimal::rounded(magnitude, count);
-        if (count == 9 || readsBack(rounded, magnitude))
-            return rounded;
-    }
 }
 
 class AsciiText {
@@ -128,6 +88,23 @@ void layOutWithExponent(const decimal::Decimal& number, AsciiText& text)
 
 } // namespace
 
+std::u16string inDigits(std::string_view ascii, Digits digits)
+{
+    const bool arabic = digits != Digits::Western;
+    const char16_t zero = zeroOf(digits);
+    std::u16string text(ascii.size(), u'\0');
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (c >= '0' && c <= '9')
+            text[i] = static_cast<char16_t>(zero + (c - '0'));
+        else if (c == '.' && arabic)
+            text[i] = u'\u066B';
+        else
+            text[i] = static_cast<char16_t>(c);
+    }
+    return text;
+}
+
 std::u16string numberText(float value, Digits digits)
 {
     // Calculate never writes these.
@@ -143,7 +120,7 @@ std::u16string numberText(float value, Digits digits)
     if (magnitude == 0.0f) {
         text.put('0');
     } else {
-        const decimal::Decimal number = roundTripDigits(magnitude);
+        const decimal::Decimal number = decimal::written(magnitude);
         if (number.exponent >= kPlainFrom && number.exponent <= kPlainTo)
             layOutPlainly(number, text);
         else

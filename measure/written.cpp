@@ -6,6 +6,9 @@
 // on each button and the worked calculation on each result are written, and which a small
 // evaluator walks so that a test can hold it to evaluate, bit for bit.
 #include "measure.h"
+#include "walk.h"
+
+#include <array>
 
 namespace measure {
 namespace {
@@ -138,69 +141,6 @@ constexpr bool tableIsSound()
 }
 static_assert(tableIsSound(), "a written formula is out of place or malformed");
 
-// Recursive descent over well-formed terms: sum := product {+ product}, product := factor
-// {(× | ÷) factor}, factor := (input | number | "(" sum ")") [power].
-class Walk {
-public:
-    Walk(std::span<const Term> terms, std::span<const float> inputs)
-        : terms_(terms)
-        , inputs_(inputs)
-    {
-    }
-
-    double sum()
-    {
-        double value = product();
-        while (next(Plus))
-            value = value + product();
-        return value;
-    }
-
-private:
-    double product()
-    {
-        double value = factor();
-        for (;;) {
-            if (next(Times))
-                value = value * factor();
-            else if (next(DividedBy))
-                value = value / factor();
-            else
-                return value;
-        }
-    }
-
-    double factor()
-    {
-        const Term& term = terms_[at_++];
-        double value = 0.0;
-        if (term.kind == Open) {
-            value = sum();
-            ++at_; // the closing parenthesis
-        } else if (term.kind == Input) {
-            const auto box = static_cast<std::size_t>(term.value);
-            value = box < inputs_.size() ? inputs_[box] : 0.0f;
-        } else {
-            value = term.value;
-        }
-        if (at_ < terms_.size() && terms_[at_].kind == Power)
-            value = measure::power(value, terms_[at_++].value);
-        return value;
-    }
-
-    bool next(TermKind kind)
-    {
-        if (at_ >= terms_.size() || terms_[at_].kind != kind)
-            return false;
-        ++at_;
-        return true;
-    }
-
-    std::span<const Term> terms_;
-    std::span<const float> inputs_;
-    std::size_t at_ = 0;
-};
-
 // A power is written with the word أس between base and exponent, as the book reads x² aloud:
 // Arabic-Indic digits have no raised forms, and where a caret between two numbers would read
 // as its mirror image to a left-to-right eye (٣^٢ shows as ٢^٣), an Arabic word can only be
@@ -264,7 +204,10 @@ std::span<const Term> terms(Formula formula) { return kWritten[static_cast<int>(
 
 double evaluateAsWritten(Formula formula, std::span<const float> inputs)
 {
-    return Walk(terms(formula), inputs).sum();
+    std::array<double, 3> operands{};
+    for (std::size_t i = 0; i < operands.size() && i < inputs.size(); ++i)
+        operands[i] = inputs[i];
+    return Walk<double>(terms(formula), operands).sum();
 }
 
 std::u16string formulaText(
