@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -114,9 +115,47 @@ struct Measurement {
 // exactly when calculate is.
 std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs);
 
+// The places a book's answer is rounded to: a whole number, a tenth, a hundredth, a thousandth.
+enum class Rounding : unsigned char { Whole, Tenth, Hundredth, Thousandth };
+
+// A value as a fraction in lowest terms, the sign on the numerator.
+struct Exact {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1; // above 0
+    friend bool operator==(const Exact&, const Exact&) = default;
+};
+
+// Numerators and denominators longer than this are of no use to a student.
+inline constexpr std::int64_t kLargestExactTerm = 999'999'999'999'999;
+
+// The calculation as the student sees it worked, in exact fractions: each input as its text is
+// written (0.1 is 1/10), π as 22/7, the formula's terms in written order. None when a numerator
+// or denominator would be longer than 15 digits: never a value rounded and taken for exact.
+std::optional<Exact> exactValue(const Measurement& measurement);
+
+// The answer as the book writes it, all in the result's digits and decimal separator.
+struct Answer {
+    // A whole number, a terminating decimal ("0.001"), or numerator/denominator ("11/14", a
+    // negative one "-11/14"); empty when there is no exact value.
+    std::u16string exact;
+    // Of a fraction only, to set one over the other ("11" and "14"); empty for any other exact.
+    std::u16string numerator, denominator;
+    // A fraction as it is read aloud, "11 على 14"; otherwise the same as exact.
+    std::u16string exactSpoken;
+    // The exact value rounded half away from zero, with exactly the places asked for ("1.50");
+    // empty when there is no exact value.
+    std::u16string rounded;
+    bool exactDiffers = false; // exact is not the text of the result
+    bool roundedDiffers = false; // rounded is not the same value as exact
+};
+
+Answer answer(const Measurement& measurement, Rounding rounding);
+
 // The calculation with the numbers used and its result, all in the result's digits, a negative
 // number in parentheses so that its sign is not taken for an operator: "22 ÷ 7 × 7 × 7 × 2 = 308".
-std::u16string workedText(const Measurement& measurement);
+// The exact value follows where its text differs from the result's, and the rounded one where it
+// is not the exact value: "22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.57".
+std::u16string workedText(const Measurement& measurement, Rounding rounding = Rounding::Hundredth);
 
 // A result's solution as a teacher writes it on the board, a line each, all in the result's
 // digits: the formula named by name and inputNames, the calculation with the numbers used, the

@@ -221,11 +221,20 @@ std::u16string formulaText(
     return text;
 }
 
-std::u16string workedText(const Measurement& measurement)
+std::u16string workedText(const Measurement& measurement, Rounding rounding)
 {
     std::u16string text = calculationText(measurement);
     text += kEquals;
     text += numberText(measurement.result, measurement.digits);
+    const Answer book = answer(measurement, rounding);
+    if (book.exactDiffers) {
+        text += kEquals;
+        text += book.exact;
+    }
+    if (book.roundedDiffers) {
+        text += u" ≈ ";
+        text += book.rounded;
+    }
     return text;
 }
 

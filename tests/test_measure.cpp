@@ -94,6 +94,8 @@ private slots:
     void aResultShowsHowItCame();
     void aSolutionIsWrittenInTheResultsDigits_data();
     void aSolutionIsWrittenInTheResultsDigits();
+    void theBooksAnswerIsExactThenRounded_data();
+    void theBooksAnswerIsExactThenRounded();
     void boxesThatHoldNumbersAgreeOnTheDigitsOfAResult_data();
     void boxesThatHoldNumbersAgreeOnTheDigitsOfAResult();
 };
@@ -537,7 +539,7 @@ void TestMeasure::aResultShowsHowItCame_data()
     QTest::newRow("rectangle area") << Formula::RectangleArea << QStringList{"6", "4"} << u"4 × 6 = 24"_qs;
     // Each tenth is shown as typed, the shortest text of its single; their product is not 0.01.
     QTest::newRow("rectangle area of tenths")
-        << Formula::RectangleArea << QStringList{"0.1", "0.1"} << u"0.1 × 0.1 = 0.010000001"_qs;
+        << Formula::RectangleArea << QStringList{"0.1", "0.1"} << u"0.1 × 0.1 = 0.010000001 = 0.01"_qs;
     // -1e-60 is far below the smallest single: it rounds to -0.
     QTest::newRow("rectangle area too small, negative zero")
         << Formula::RectangleArea << QStringList{"1e-30", "-1e-30"} << u"(-1e-30) × 1e-30 = 0"_qs;
@@ -545,7 +547,7 @@ void TestMeasure::aResultShowsHowItCame_data()
         << Formula::RectanglePerimeter << QStringList{"", "4"} << u"(4 + 0) × 2 = 8"_qs;
 
     QTest::newRow("circle area of radius one half")
-        << Formula::CircleArea << QStringList{"0.5"} << u"22 ÷ 7 × 0.5 × 0.5 = 0.78571427"_qs;
+        << Formula::CircleArea << QStringList{"0.5"} << u"22 ÷ 7 × 0.5 × 0.5 = 0.78571427 = 11/14 ≈ 0.79"_qs;
     QTest::newRow("circle perimeter")
         << Formula::CirclePerimeter << QStringList{"7"} << u"22 ÷ 7 × 2 × 7 = 44"_qs;
     QTest::newRow("circle perimeter in extended arabic-indic digits")
@@ -611,6 +613,98 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     QCOMPARE(
         (QStringList{fromU16(solution.formula), fromU16(solution.calculation), fromU16(solution.result)}),
         lines);
+}
+
+void TestMeasure::theBooksAnswerIsExactThenRounded_data()
+{
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<measure::Rounding>("rounding");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("rounded");
+    QTest::addColumn<QString>("ending"); // of the worked calculation, from the result on
+
+    using measure::Rounding;
+    // 22/7 × 1/2 × 1/2 = 22/28.
+    QTest::newRow("circle 0.5: area 11/14, about 0.79")
+        << Formula::CircleArea << QStringList{"0.5"} << Rounding::Hundredth << u"11/14"_qs << u"11 على 14"_qs
+        << u"0.79"_qs << u"= 0.78571427 = 11/14 ≈ 0.79"_qs;
+    QTest::newRow("circle 7: area 154, no fraction and no rounding")
+        << Formula::CircleArea << QStringList{"7"} << Rounding::Hundredth << u"154"_qs << u"154"_qs
+        << u"154.00"_qs << u"= 154"_qs;
+    // 22/7 × 1/2 × 1/2 × 2 = 11/7 = 1.571428...
+    QTest::newRow("cylinder 0.5 and 2: volume 11/7, about 1.57")
+        << Formula::CylinderVolume << QStringList{"0.5", "2"} << Rounding::Hundredth << u"11/7"_qs
+        << u"11 على 7"_qs << u"1.57"_qs << u"= 1.5714285 = 11/7 ≈ 1.57"_qs;
+    QTest::newRow("cylinder 0.5 and 2 to the thousandth: 1.571")
+        << Formula::CylinderVolume << QStringList{"0.5", "2"} << Rounding::Thousandth << u"11/7"_qs
+        << u"11 على 7"_qs << u"1.571"_qs << u"= 1.5714285 = 11/7 ≈ 1.571"_qs;
+    QTest::newRow("cube 0.1: volume 0.001, a terminating decimal")
+        << Formula::CubeVolume << QStringList{"0.1"} << Rounding::Thousandth << u"0.001"_qs << u"0.001"_qs
+        << u"0.001"_qs << u"= 0.001"_qs;
+    // The single nearest 1.005 lies below it, and would round down.
+    QTest::newRow("rectangle 1.005 × 1: half a hundredth rounds up to 1.01")
+        << Formula::RectangleArea << QStringList{"1.005", "1"} << Rounding::Hundredth << u"1.005"_qs
+        << u"1.005"_qs << u"1.01"_qs << u"= 1.005 ≈ 1.01"_qs;
+    QTest::newRow("a negative half rounds away from zero")
+        << Formula::RectangleArea << QStringList{"-1.005", "1"} << Rounding::Hundredth << u"-1.005"_qs
+        << u"-1.005"_qs << u"-1.01"_qs << u"= -1.005 ≈ -1.01"_qs;
+    // 22/7 × 2 × -1/2; -3.142857... to the whole number.
+    QTest::newRow("a negative input keeps its sign on the numerator")
+        << Formula::CirclePerimeter << QStringList{"-0.5"} << Rounding::Whole << u"-22/7"_qs
+        << u"-22 على 7"_qs << u"-3"_qs << u"= -3.142857 = -22/7 ≈ -3"_qs;
+    QTest::newRow("a negative value that rounds to zero has no sign")
+        << Formula::SquarePerimeter << QStringList{"-0.001"} << Rounding::Hundredth << u"-0.004"_qs
+        << u"-0.004"_qs << u"0.00"_qs << u"= -0.004 ≈ 0.00"_qs;
+    // 22/7 × 250 × 250 = 1375000/7 = 196428.571428...; the nearest single is 196428.578125.
+    QTest::newRow("an exponent input is the decimal it writes")
+        << Formula::CircleArea << QStringList{"2.5e2"} << Rounding::Hundredth << u"1375000/7"_qs
+        << u"1375000 على 7"_qs << u"196428.57"_qs << u"= 196428.58 = 1375000/7 ≈ 196428.57"_qs;
+    // 1e-06 × 4 is written with an exponent, its exact value plainly.
+    QTest::newRow("a small exponent input")
+        << Formula::SquarePerimeter << QStringList{"1e-6"} << Rounding::Thousandth << u"0.000004"_qs
+        << u"0.000004"_qs << u"0.000"_qs << u"= 4e-06 = 0.000004 ≈ 0.000"_qs;
+    // (200001/2)³ = 8000120000600001/8: sixteen digits over the odd numerator.
+    QTest::newRow("too large for an exact value: no exact and no rounded")
+        << Formula::CubeVolume << QStringList{"100000.5"} << Rounding::Hundredth << QString() << QString()
+        << QString() << u"= 1000015000000000"_qs;
+    QTest::newRow("arabic-indic digits and separator")
+        << Formula::CircleArea << QStringList{u"٠٫٥"_qs} << Rounding::Hundredth << u"١١/١٤"_qs
+        << u"١١ على ١٤"_qs << u"٠٫٧٩"_qs << u"= ٠٫٧٨٥٧١٤٢٧ = ١١/١٤ ≈ ٠٫٧٩"_qs;
+    // 0.5² × 6 = 1.5, to the hundredth as a book writes it.
+    QTest::newRow("extended arabic-indic digits, the places written out")
+        << Formula::CubeTotalArea << QStringList{u"۰٫۵"_qs} << Rounding::Hundredth << u"۱٫۵"_qs << u"۱٫۵"_qs
+        << u"۱٫۵۰"_qs << u"= ۱٫۵"_qs;
+}
+
+void TestMeasure::theBooksAnswerIsExactThenRounded()
+{
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+    QFETCH(measure::Rounding, rounding);
+    QFETCH(QString, exact);
+    QFETCH(QString, spoken);
+    QFETCH(QString, rounded);
+    QFETCH(QString, ending);
+
+    const std::vector<std::u16string_view> texts = viewsOf(boxes);
+    const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
+    QVERIFY(measurement.has_value());
+    const measure::Answer answer = measure::answer(*measurement, rounding);
+    QCOMPARE(fromU16(answer.exact), exact);
+    QCOMPARE(fromU16(answer.exactSpoken), spoken);
+    QCOMPARE(fromU16(answer.rounded), rounded);
+    QCOMPARE(measure::exactValue(*measurement).has_value(), !exact.isEmpty());
+    // A fraction's parts are what stands either side of its slash, and only a fraction has them.
+    const QStringList parts = exact.split(u'/');
+    QCOMPARE(fromU16(answer.numerator), parts.size() == 2 ? parts[0] : QString());
+    QCOMPARE(fromU16(answer.denominator), parts.size() == 2 ? parts[1] : QString());
+
+    const QString worked = fromU16(measure::workedText(*measurement, rounding));
+    QVERIFY2(worked.endsWith(u' ' + ending), qPrintable(worked));
+    QCOMPARE(answer.exactDiffers, ending.count(u" = "_qs) == 1);
+    QCOMPARE(answer.roundedDiffers, ending.contains(u'≈'));
 }
 
 void TestMeasure::boxesThatHoldNumbersAgreeOnTheDigitsOfAResult_data()
