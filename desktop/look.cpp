@@ -107,7 +107,7 @@ constexpr qsizetype kToolTipLineLength = 68;
 // a line that continues the one above starts with the sign that joins them.
 bool breaksBefore(const QString& text, qsizetype blank)
 {
-    return text[blank] == u' ' && blank + 1 < text.size() && QStringView(u"+×÷=").contains(text[blank + 1]);
+    return text[blank] == u' ' && blank + 1 < text.size() && QStringView(u"+×÷=≈").contains(text[blank + 1]);
 }
 
 // A number written with an exponent holds a Latin letter, whose direction would draw the signs

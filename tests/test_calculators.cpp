@@ -253,7 +253,7 @@ private slots:
 
         using enum ScreenId;
         QTest::newRow("western digits and signs only") << Form4 << u"T1=7;T2=2"_qs << u"Command1"_qs << 1;
-        QTest::newRow("negative numbers") << Form4 << u"T1=-2.5;T2=2"_qs << u"Command3"_qs << 1;
+        QTest::newRow("negative numbers") << Form4 << u"T1=-2.5;T2=2"_qs << u"Command3"_qs << 2;
         QTest::newRow("arabic-indic digits") << Form7 << u"T1=٠٫٥"_qs << u"Command1"_qs << 1;
         QTest::newRow("exponents") << Form2 << u"T1=-1.1754944e-38;T2=-3.4028235e+38;T3=0"_qs
                                    << u"Command3"_qs << 2;
