@@ -28,7 +28,7 @@ after(() => server.close());
 const origin = `http://127.0.0.1:${server.address().port}`;
 const measure = await loadMeasure(`${origin}/wasm/measure.wasm`);
 
-const Formula = { CuboidVolume: 0, CubeVolume: 3, CylinderVolume: 6, SquareArea: 9 };
+const Formula = { CuboidVolume: 0, CubeVolume: 3, CylinderVolume: 6, SquareArea: 9, RectangleArea: 11 };
 
 test('the cylinder of radius 7 and height 2 holds 308', () => {
     assert.deepEqual(measure.calculate(Formula.CylinderVolume, ['7', '2']), {
@@ -87,6 +87,15 @@ test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the 
         result: '٣٠٨',
         worked: '٢٢ ÷ ٧ × ٧ × ٧ × ٢ = ٣٠٨',
         solution: ['الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع', '= ٢٢ ÷ ٧ × ٧ × ٧ × ٢', '= ٣٠٨'],
+        answer: {
+            exact: '٣٠٨',
+            numerator: '',
+            denominator: '',
+            exactSpoken: '٣٠٨',
+            rounded: '٣٠٨٫٠٠',
+            exactDiffers: false,
+            roundedDiffers: false,
+        },
     });
     // Boxes beyond the formula's are left aside, and missing ones are empty.
     assert.deepEqual(measure.solve(Formula.SquareArea, ['3', '1e39'], 'المساحة', ['الضلع']).solution, [
@@ -96,6 +105,30 @@ test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the 
     ]);
     assert.equal(measure.solve(Formula.CylinderVolume, ['7'], 'الحجم', names).solution[2], '= 0');
     assert.equal(measure.solve(Formula.CylinderVolume, ['1e39', '2'], 'الحجم', names), null);
+});
+
+test('the book\'s answer: the exact value, its parts, its reading aloud and its rounding', () => {
+    const names = ['نصف قطر القاعدة', 'الإرتفاع'];
+    const cylinder = measure.solve(Formula.CylinderVolume, ['٠٫٥', '٢'], 'الحجم', names);
+    assert.equal(cylinder.worked, '٢٢ ÷ ٧ × ٠٫٥ × ٠٫٥ × ٢ = ١٫٥٧١٤٢٨٥ = ١١/٧ ≈ ١٫٥٧');
+    assert.deepEqual(cylinder.answer, {
+        exact: '١١/٧',
+        numerator: '١١',
+        denominator: '٧',
+        exactSpoken: '١١ على ٧',
+        rounded: '١٫٥٧',
+        exactDiffers: true,
+        roundedDiffers: true,
+    });
+    const thousandth = measure.solve(Formula.CylinderVolume, ['0.5', '2'], 'الحجم', names, 3);
+    assert.equal(thousandth.answer.rounded, '1.571');
+    assert.equal(thousandth.worked, '22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.571');
+    assert.equal(measure.solve(Formula.CylinderVolume, ['7', '2'], 'الحجم', names, 0).answer.rounded, '308');
+    const rectangle = measure.solve(Formula.RectangleArea, ['1.005', '1'], 'المساحة', ['الطول', 'العرض']);
+    assert.equal(rectangle.answer.rounded, '1.01');
+    assert.equal(measure.solve(Formula.CubeVolume, ['100000.5'], 'الحجم', ['الضلع']).answer.exact, '');
+    for (const rounding of [-1, 4, 1.5, '2'])
+        assert.throws(() => measure.solve(Formula.SquareArea, ['1'], 'المساحة', ['الضلع'], rounding), RangeError);
 });
 
 test('boxes are read as a click reads them: each value, and each number written in the digits of a result', () => {
@@ -137,8 +170,12 @@ test('every click and formula text of the desktop table comes out the same', asy
         if ('calculate' in row) {
             const expected = row.result === null ? null : { result: row.result, worked: row.worked };
             assert.deepEqual(measure.calculate(row.calculate, row.inputs), expected, line);
-            const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames);
-            assert.deepEqual(solved, expected && { ...expected, solution: row.solution }, line);
+            row.answers?.forEach(({ worked, ...answer }, rounding) => {
+                const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames, rounding);
+                assert.deepEqual(solved, { result: row.result, worked, solution: row.solution, answer }, line);
+            });
+            if (row.result === null)
+                assert.equal(measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames), null, line);
             ++compared;
         } else if ('formula' in row) {
             assert.equal(measure.formulaText(row.formula, row.name, row.inputNames), row.text, line);

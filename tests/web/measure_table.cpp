@@ -5,9 +5,10 @@
 // Prints, one JSON object a line, what the arithmetic makes of a broad table of inputs: typed
 // texts as read (the double's bits, the digit set), values as written in each digit set, every
 // formula's click on many boxes (the singles stored, the result's bits, its text, the worked
-// calculation and the solution) and the formulas' texts. Built for the desktop and for WebAssembly, the two
-// must print the same, byte for byte; measure_js_test.mjs replays the clicks and formula texts through the
-// page's loader. Random rows come from std::mt19937's raw output, which every C++ library gives alike.
+// calculation, the solution and the book's answer to each rounding) and the formulas' texts. Built for the
+// desktop and for WebAssembly, the two must print the same, byte for byte; measure_js_test.mjs replays the
+// clicks and formula texts through the page's loader. Random rows come from std::mt19937's raw output, which
+// every C++ library gives alike.
 #include "decimal.h"
 #include "json_string.h"
 #include "measure.h"
@@ -126,6 +127,26 @@ std::vector<std::u16string> solutionOf(const measure::Measurement& measurement)
     return {std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
 }
 
+std::string flag(bool value) { return value ? "true" : "false"; }
+
+// The book's answer to each rounding, with the worked calculation that ends in it.
+std::string answersOf(const measure::Measurement& measurement)
+{
+    std::string out = "[";
+    for (int places = 0; places <= 3; ++places) {
+        const auto rounding = static_cast<measure::Rounding>(places);
+        const measure::Answer answer = measure::answer(measurement, rounding);
+        out += (places > 0 ? ",{\"worked\":" : "{\"worked\":")
+            + jsonString(measure::workedText(measurement, rounding))
+            + ",\"exact\":" + jsonString(answer.exact) + ",\"numerator\":" + jsonString(answer.numerator)
+            + ",\"denominator\":" + jsonString(answer.denominator)
+            + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
+            + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
+            + ",\"roundedDiffers\":" + flag(answer.roundedDiffers) + "}";
+    }
+    return out + "]";
+}
+
 void printClick(Formula formula, const std::vector<std::u16string>& boxes)
 {
     const std::vector<std::u16string_view> views(boxes.begin(), boxes.end());
@@ -140,8 +161,8 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
             + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
             + hex(measurement->result) + ",\"result\":" + jsonString(*measure::calculate(formula, views))
-            + ",\"worked\":" + jsonString(measure::workedText(*measurement))
-            + ",\"solution\":" + json(solutionOf(*measurement)) + "}";
+            + ",\"worked\":" + jsonString(measure::workedText(*measurement)) + ",\"solution\":"
+            + json(solutionOf(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
     } else {
         row += ",\"result\":null}";
     }
@@ -187,7 +208,9 @@ int main()
             {u"-3", u"-4", u"5"}, {u"5abc", u"abc", u"1e"}, {u"1e39", u"1", u"1"}, {u"1", u"1e39", u"1"},
             {u"1e19", u"1e19", u"1e19"}, {u"1e-30", u"1e-30", u"1e-30"}, {u"3.4028235e38", u"2", u"1"},
             {u"1.8446743e19", u"1.8446743e19", u"1"}, {u"22", u"7", u"1"}, {u"12", u"1e39"}, {},
-            {u"2", u"3", u"4", u"1e39"}};
+            {u"2", u"3", u"4", u"1e39"}, {u"0.5", u"2", u"0.25"}, {u"1.005", u"1", u"-1.005"},
+            {u"٠٫٥", u"٢", u"٠٫١"}, {u"2.5e2", u"1e-6", u"7"}, {u"100000.5", u"0.001", u"3"},
+            {u"-0.001", u"0.015", u"1e-38"}};
         for (const std::vector<std::u16string>& row : boxes)
             printClick(formula, row);
         for (const std::u16string& text : typed)

@@ -26,7 +26,7 @@ namespace {
 
 std::vector<std::uint32_t> requestLengths;
 std::u16string requestUnits;
-std::array<std::u16string, 5> outputs;
+std::array<std::u16string, 10> outputs;
 std::array<double, 3> boxValues{};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -80,11 +80,14 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
     return 1;
 }
 
-// The click with its solution: the request holds the formula's boxes (as many as inputCount
-// says), then the measurement's name, then the boxes' names. 1 with the result, the worked
-// calculation and the solution's three lines as outputs 0 to 4; 0 when a number is too large;
-// -1 for no formula.
-FILONAS_EXPORT("solve") int solve(int formula)
+// The click with its solution and the book's answer: the request holds the formula's boxes (as
+// many as inputCount says), then the measurement's name, then the boxes' names; rounding is a
+// measure::Rounding (the hundredth for any other value). Outputs 0 to 4 are the result, the worked
+// calculation and the solution's three lines; 5 to 9 the answer's exact value, its numerator and
+// denominator, the exact value spoken, and the rounded value. Returns 1, plus 2 when the exact value
+// is not the result's text and 4 when the rounded value is not the exact one; 0 when a number is
+// too large; -1 for no formula.
+FILONAS_EXPORT("solve") int solve(int formula, int rounding)
 {
     if (!isFormula(formula))
         return -1;
@@ -98,13 +101,21 @@ FILONAS_EXPORT("solve") int solve(int formula)
     const std::u16string_view name = all.size() > boxes ? all[boxes] : std::u16string_view{};
     const std::span<const std::u16string_view> inputNames
         = all.size() > boxes ? all.subspan(boxes + 1) : std::span<const std::u16string_view>{};
+    const measure::Rounding places = rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
+                                                                    : measure::Rounding::Hundredth;
     measure::Solution lines = measure::solution(*measurement, name, inputNames);
+    measure::Answer answer = measure::answer(*measurement, places);
     outputs[0] = measure::numberText(measurement->result, measurement->digits);
-    outputs[1] = measure::workedText(*measurement);
+    outputs[1] = measure::workedText(*measurement, places);
     outputs[2] = std::move(lines.formula);
     outputs[3] = std::move(lines.calculation);
     outputs[4] = std::move(lines.result);
-    return 1;
+    outputs[5] = std::move(answer.exact);
+    outputs[6] = std::move(answer.numerator);
+    outputs[7] = std::move(answer.denominator);
+    outputs[8] = std::move(answer.exactSpoken);
+    outputs[9] = std::move(answer.rounded);
+    return 1 | (answer.exactDiffers ? 2 : 0) | (answer.roundedDiffers ? 4 : 0);
 }
 
 // The formula's text, named by the request's first text, its inputs by the rest, as output 0, its

@@ -54,16 +54,31 @@ class Measure {
     }
 
     // The click as calculate makes it, with the result's solution in the result's digits: the
-    // formula named by name and inputNames, the calculation with the numbers used, the result.
-    solve(formula, texts, name, inputNames) {
+    // formula named by name and inputNames, the calculation with the numbers used, the result; and
+    // the book's answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
+    // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
+    // any other value), the exact value as it is read aloud, and the rounded value.
+    solve(formula, texts, name, inputNames, rounding = 2) {
+        if (![0, 1, 2, 3].includes(rounding))
+            throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
         const boxes = Array.from({ length: this.inputCount(formula) }, (_, i) => texts[i] ?? '');
         this.#send([...boxes, name, ...inputNames]);
-        if (this.#answer(this.#module.solve(checkedFormula(formula))) === 0)
+        const solved = this.#answer(this.#module.solve(checkedFormula(formula), rounding));
+        if (solved === 0)
             return null;
         return {
             result: this.#receive(0),
             worked: this.#receive(1),
             solution: [this.#receive(2), this.#receive(3), this.#receive(4)],
+            answer: {
+                exact: this.#receive(5),
+                numerator: this.#receive(6),
+                denominator: this.#receive(7),
+                exactSpoken: this.#receive(8),
+                rounded: this.#receive(9),
+                exactDiffers: (solved & 2) !== 0,
+                roundedDiffers: (solved & 4) !== 0,
+            },
         };
     }
 
