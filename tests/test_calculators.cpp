@@ -228,12 +228,18 @@ private slots:
         QCOMPARE(toolTipText(box(*runtime, Form4, "T3")), lateral);
         // Nothing but digits and signs, still right to left.
         QVERIFY(toolTipReadsRightToLeft(box(*runtime, Form4, "T3")));
+        // Then the book's answer: 22/7 × 1/2 × 1/2 × 2 = 11/7, to the hundredth.
+        type(*runtime, Form4, "T1", QStringLiteral("0.5"));
+        click(*runtime, Form4, "Command1");
+        const QString volume = QStringLiteral(u"22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.57");
+        QCOMPARE(description(box(*runtime, Form4, "T3")), volume);
+        QCOMPARE(toolTipText(box(*runtime, Form4, "T3")), volume);
 
         type(*runtime, Form4, "T1", QStringLiteral("1e39"));
         click(*runtime, Form4, "Command1");
         QCOMPARE(runtime->warnings, QStringList{kTooLarge});
-        QCOMPARE(description(box(*runtime, Form4, "T3")), lateral);
-        QCOMPARE(toolTipText(box(*runtime, Form4, "T3")), lateral);
+        QCOMPARE(description(box(*runtime, Form4, "T3")), volume);
+        QCOMPARE(toolTipText(box(*runtime, Form4, "T3")), volume);
 
         click(*runtime, Form4, "Command4");
         click(*runtime, Form1, "Command3");
