@@ -160,15 +160,18 @@ std::u16string workedText(const Measurement& measurement, Rounding rounding = Ro
 // A result's solution as a teacher writes it on the board, a line each, all in the result's
 // digits: the formula named by name and inputNames, the calculation with the numbers used, the
 // result. "الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع",
-// "= 22 ÷ 7 × 7 × 7 × 2", "= 308".
+// "= 22 ÷ 7 × 0.5 × 0.5 × 2", "= 1.5714285"; then the book's answer as workedText ends with it,
+// each line empty where workedText leaves it out: "= 11/7", "≈ 1.57".
 struct Solution {
     std::u16string formula;
     std::u16string calculation;
     std::u16string result;
+    std::u16string exact;
+    std::u16string rounded;
 };
 
 Solution solution(const Measurement& measurement, std::u16string_view name,
-    std::span<const std::u16string_view> inputNames);
+    std::span<const std::u16string_view> inputNames, Rounding rounding = Rounding::Hundredth);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;

@@ -184,6 +184,19 @@ void write(std::u16string& text, std::span<const Term> terms, Digits digits, Ope
 }
 
 constexpr std::u16string_view kEquals = u" = ";
+constexpr std::u16string_view kApproximately = u"≈ ";
+
+// What follows the calculation, each from its sign: the result ("= 1.5714285"), the exact value
+// where its text is not the result's ("= 11/7"), and the value rounded as asked where it is not the
+// exact one ("≈ 1.57"); empty where left out.
+std::array<std::u16string, 3> bookSteps(const Measurement& measurement, Rounding rounding)
+{
+    const std::u16string equals(kEquals.substr(1));
+    const Answer book = answer(measurement, rounding);
+    return {equals + numberText(measurement.result, measurement.digits),
+        book.exactDiffers ? equals + book.exact : std::u16string(),
+        book.roundedDiffers ? std::u16string(kApproximately) + book.rounded : std::u16string()};
+}
 
 // The formula with the numbers used, in the result's digits, a negative one in parentheses.
 std::u16string calculationText(const Measurement& measurement)
@@ -224,28 +237,23 @@ std::u16string formulaText(
 std::u16string workedText(const Measurement& measurement, Rounding rounding)
 {
     std::u16string text = calculationText(measurement);
-    text += kEquals;
-    text += numberText(measurement.result, measurement.digits);
-    const Answer book = answer(measurement, rounding);
-    if (book.exactDiffers) {
-        text += kEquals;
-        text += book.exact;
-    }
-    if (book.roundedDiffers) {
-        text += u" ≈ ";
-        text += book.rounded;
+    for (const std::u16string& step : bookSteps(measurement, rounding)) {
+        if (step.empty())
+            continue;
+        text += u' ';
+        text += step;
     }
     return text;
 }
 
-Solution solution(
-    const Measurement& measurement, std::u16string_view name, std::span<const std::u16string_view> inputNames)
+Solution solution(const Measurement& measurement, std::u16string_view name,
+    std::span<const std::u16string_view> inputNames, Rounding rounding)
 {
+    auto [result, exact, rounded] = bookSteps(measurement, rounding);
     // The lines under the formula start from its sign of equality, as on the board.
-    const std::u16string_view equals = kEquals.substr(1);
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
-        std::u16string(equals) + calculationText(measurement),
-        std::u16string(equals) + numberText(measurement.result, measurement.digits)};
+        std::u16string(kEquals.substr(1)) + calculationText(measurement), std::move(result), std::move(exact),
+        std::move(rounded)};
 }
 
 } // namespace measure

@@ -579,6 +579,10 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
         << Formula::CylinderVolume << QStringList{"7", "2"} << u"الحجم"_qs << cylinder
         << QStringList{u"الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
                u"= 22 ÷ 7 × 7 × 7 × 2"_qs, u"= 308"_qs};
+    QTest::newRow("cylinder volume of a half radius ends with the book's answer")
+        << Formula::CylinderVolume << QStringList{"0.5", "2"} << u"الحجم"_qs << cylinder
+        << QStringList{u"الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
+               u"= 22 ÷ 7 × 0.5 × 0.5 × 2"_qs, u"= 1.5714285"_qs, u"= 11/7"_qs, u"≈ 1.57"_qs};
     QTest::newRow("cylinder volume in arabic-indic digits")
         << Formula::CylinderVolume << QStringList{u"٧"_qs, u"٢"_qs} << u"الحجم"_qs << cylinder
         << QStringList{u"الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
@@ -610,9 +614,12 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
     QVERIFY(measurement.has_value());
     const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
-    QCOMPARE(
-        (QStringList{fromU16(solution.formula), fromU16(solution.calculation), fromU16(solution.result)}),
-        lines);
+    QStringList shown;
+    for (const std::u16string* line :
+        {&solution.formula, &solution.calculation, &solution.result, &solution.exact, &solution.rounded})
+        if (!line->empty())
+            shown << fromU16(*line);
+    QCOMPARE(shown, lines);
 }
 
 void TestMeasure::theBooksAnswerIsExactThenRounded_data()

@@ -170,9 +170,9 @@ test('every click and formula text of the desktop table comes out the same', asy
         if ('calculate' in row) {
             const expected = row.result === null ? null : { result: row.result, worked: row.worked };
             assert.deepEqual(measure.calculate(row.calculate, row.inputs), expected, line);
-            row.answers?.forEach(({ worked, ...answer }, rounding) => {
+            row.answers?.forEach(({ worked, solution, ...answer }, rounding) => {
                 const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames, rounding);
-                assert.deepEqual(solved, { result: row.result, worked, solution: row.solution, answer }, line);
+                assert.deepEqual(solved, { result: row.result, worked, solution, answer }, line);
             });
             if (row.result === null)
                 assert.equal(measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames), null, line);

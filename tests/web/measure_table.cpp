@@ -119,12 +119,17 @@ void printWriting(float value)
     line("{\"write\":" + hex(value) + ",\"texts\":" + json(texts) + "}");
 }
 
-// The solution's lines, the formula named as on a cylinder's screen, whatever the formula.
-std::vector<std::u16string> solutionOf(const measure::Measurement& measurement)
+// The solution's lines that are there, the formula named as on a cylinder's screen, whatever the
+// formula.
+std::vector<std::u16string> solutionOf(const measure::Measurement& measurement, measure::Rounding rounding)
 {
     static constexpr std::u16string_view kInputNames[] = {u"نصف قطر القاعدة", u"الإرتفاع", u"x"};
-    measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames);
-    return {std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
+    measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames, rounding);
+    std::vector<std::u16string> shown{std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
+    for (std::u16string* line : {&lines.exact, &lines.rounded})
+        if (!line->empty())
+            shown.push_back(std::move(*line));
+    return shown;
 }
 
 std::string flag(bool value) { return value ? "true" : "false"; }
@@ -138,6 +143,7 @@ std::string answersOf(const measure::Measurement& measurement)
         const measure::Answer answer = measure::answer(measurement, rounding);
         out += (places > 0 ? ",{\"worked\":" : "{\"worked\":")
             + jsonString(measure::workedText(measurement, rounding))
+            + ",\"solution\":" + json(solutionOf(measurement, rounding))
             + ",\"exact\":" + jsonString(answer.exact) + ",\"numerator\":" + jsonString(answer.numerator)
             + ",\"denominator\":" + jsonString(answer.denominator)
             + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
@@ -161,8 +167,8 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
             + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
             + hex(measurement->result) + ",\"result\":" + jsonString(*measure::calculate(formula, views))
-            + ",\"worked\":" + jsonString(measure::workedText(*measurement)) + ",\"solution\":"
-            + json(solutionOf(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
+            + ",\"worked\":" + jsonString(measure::workedText(*measurement))
+            + ",\"answers\":" + answersOf(*measurement) + "}";
     } else {
         row += ",\"result\":null}";
     }

@@ -26,7 +26,7 @@ namespace {
 
 std::vector<std::uint32_t> requestLengths;
 std::u16string requestUnits;
-std::array<std::u16string, 10> outputs;
+std::array<std::u16string, 12> outputs;
 std::array<double, 3> boxValues{};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -83,8 +83,9 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
 // The click with its solution and the book's answer: the request holds the formula's boxes (as
 // many as inputCount says), then the measurement's name, then the boxes' names; rounding is a
 // measure::Rounding (the hundredth for any other value). Outputs 0 to 4 are the result, the worked
-// calculation and the solution's three lines; 5 to 9 the answer's exact value, its numerator and
-// denominator, the exact value spoken, and the rounded value. Returns 1, plus 2 when the exact value
+// calculation and the solution's first three lines; 5 to 9 the answer's exact value, its numerator
+// and denominator, the exact value spoken, and the rounded value; 10 and 11 the solution's lines of
+// the exact and the rounded value (empty where it leaves them out). Returns 1, plus 2 when the exact value
 // is not the result's text and 4 when the rounded value is not the exact one; 0 when a number is
 // too large; -1 for no formula.
 FILONAS_EXPORT("solve") int solve(int formula, int rounding)
@@ -103,7 +104,7 @@ FILONAS_EXPORT("solve") int solve(int formula, int rounding)
         = all.size() > boxes ? all.subspan(boxes + 1) : std::span<const std::u16string_view>{};
     const measure::Rounding places = rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
                                                                     : measure::Rounding::Hundredth;
-    measure::Solution lines = measure::solution(*measurement, name, inputNames);
+    measure::Solution lines = measure::solution(*measurement, name, inputNames, places);
     measure::Answer answer = measure::answer(*measurement, places);
     outputs[0] = measure::numberText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement, places);
@@ -115,6 +116,8 @@ FILONAS_EXPORT("solve") int solve(int formula, int rounding)
     outputs[7] = std::move(answer.denominator);
     outputs[8] = std::move(answer.exactSpoken);
     outputs[9] = std::move(answer.rounded);
+    outputs[10] = std::move(lines.exact);
+    outputs[11] = std::move(lines.rounded);
     return 1 | (answer.exactDiffers ? 2 : 0) | (answer.roundedDiffers ? 4 : 0);
 }
 

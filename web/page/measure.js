@@ -54,8 +54,9 @@ class Measure {
     }
 
     // The click as calculate makes it, with the result's solution in the result's digits: the
-    // formula named by name and inputNames, the calculation with the numbers used, the result; and
-    // the book's answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
+    // formula named by name and inputNames, the calculation with the numbers used, the result, then
+    // the exact and the rounded value where the worked calculation shows them; and the book's
+    // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
     // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
     // any other value), the exact value as it is read aloud, and the rounded value.
     solve(formula, texts, name, inputNames, rounding = 2) {
@@ -69,7 +70,7 @@ class Measure {
         return {
             result: this.#receive(0),
             worked: this.#receive(1),
-            solution: [this.#receive(2), this.#receive(3), this.#receive(4)],
+            solution: [2, 3, 4, 10, 11].map((line) => this.#receive(line)).filter(Boolean),
             answer: {
                 exact: this.#receive(5),
                 numerator: this.#receive(6),
