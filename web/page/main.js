@@ -106,10 +106,7 @@ function solve(example, arithmetic) {
     const { formula } = example.measured.action;
     const texts = example.boxes.map((box) => box.text);
     const labels = example.boxes.map((box) => box.label);
-    const answer = arithmetic.solve(formula, texts, example.measured.text, labels, example.choices.rounding);
-    if (!answer) return null;
-    const [formulaLine, calculation, result] = answer.solution;
-    return { ...answer, lines: { formula: formulaLine, calculation, result, exact: '', rounded: '' }, fraction: null };
+    return arithmetic.solve(formula, texts, example.measured.text, labels, example.choices.rounding);
 }
 
 // Each measurement button's formula, in the words of its screen's labels, its numbers in digits

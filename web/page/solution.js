@@ -115,13 +115,13 @@ export function buildSolution(id, formulas, choices, onChoose) {
 // one; the last three in the unit chosen, to the power of what is measured.
 function linesOf({ answer, measured, choices }) {
     const unit = unitWords(choices.unit, measured.action.unitPower);
-    const { formula, calculation, result, exact, rounded } = answer.lines;
+    const [formula, calculation, ...values] = answer.solution;
+    const { exactDiffers, numerator, denominator, exactSpoken } = answer.answer;
+    const fraction = exactDiffers && numerator ? { numerator, denominator, spoken: exactSpoken } : null;
     return [
         { text: formula },
         { text: calculation },
-        { text: result, unit },
-        ...(exact ? [{ text: exact, unit, fraction: answer.fraction }] : []),
-        ...(rounded ? [{ text: rounded, unit, approximately: true }] : []),
+        ...values.map((text, i) => ({ text, unit, fraction: i === 1 ? fraction : null })),
     ];
 }
 

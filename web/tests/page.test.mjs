@@ -343,11 +343,20 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
-        // The lines of طريقة الحل as they read, each measurement's lines together.
+        // The lines of طريقة الحل as they are seen, each measurement's lines together; a fraction
+        // set one term over the other written numerator/denominator.
         async function solutionSteps(page) {
             const region = await control(page, 'region', 'طريقة الحل');
             return region.evaluate((node) =>
-                [...node.querySelectorAll('.step')].map((step) => [...step.querySelectorAll('p')].map((line) => line.textContent)),
+                [...node.querySelectorAll('.step')].map((step) =>
+                    [...step.querySelectorAll('p')].map((line) => {
+                        const seen = line.cloneNode(true);
+                        for (const said of seen.querySelectorAll('.unseen')) said.remove();
+                        for (const fraction of seen.querySelectorAll('.fraction'))
+                            fraction.replaceWith([...fraction.children].map((term) => term.textContent).join('/'));
+                        return seen.textContent;
+                    }),
+                ),
             );
         }
 
@@ -674,12 +683,95 @@ for (const browserName of chosenBrowsers()) {
             // A broken address shows the menu; a broken value fills what it can.
             await open(page, '#%E0%A4%A');
             await control(page, 'button', 'المربع');
-            await open(page, '#square?T1=%E0%A4%A&T1=3&do=Command1');
+            await open(page, `#square?T1=%E0%A4%A&T1=3&round=9&unit=${encodeURIComponent('<b>')}&do=Command1`);
             const result = await control(page, 'textbox', 'الناتج');
             await page.waitForFunction((box) => box.value === '0', {}, result);
+            assert.equal(await value(await control(page, 'combobox', 'التقريب')), '2');
+            assert.equal(await value(await control(page, 'combobox', 'الوحدة')), '');
             assert.equal(await value(await control(page, 'textbox', 'طول أحد الأضلاع')), '\uFFFD%A');
             assert.deepEqual(page.errors, []);
             await page.closeAll();
+        });
+
+        // Chooses an option of the select named label, by its text, as a student picks it.
+        async function choose(page, label, option) {
+            const select = await control(page, 'combobox', label);
+            await select.evaluate((node, text) => {
+                node.value = [...node.options].find((one) => one.textContent === text).value;
+                node.dispatchEvent(new Event('change', { bubbles: true }));
+            }, option);
+        }
+
+        // The lines of the latest measurement as a screen reader reads them: what is only drawn
+        // left out, what is only said put in.
+        async function linesSaid(page) {
+            return page.evaluate(() =>
+                [...document.querySelectorAll('.solution .latest .line')].map((line) => {
+                    const said = line.cloneNode(true);
+                    for (const drawn of said.querySelectorAll('[aria-hidden="true"]')) drawn.remove();
+                    return said.textContent;
+                }),
+            );
+        }
+
+        test('the book\'s answer: the exact value set as a fraction, rounded as chosen, in the unit chosen, in every view', async () => {
+            const page = await freshPage({ width: 390, height: 844 });
+            // Each worked by hand: π is 22/7 and each box its written decimal.
+            for (const [address, boxes, button, lines] of [
+                ['circle', [['طول نصف القطر', '0.5']], 'المساحة', ['= 0.78571427', '= 11/14', '≈ 0.79']],
+                ['rectangle', [['الطول', '1.005'], ['العرض', '1']], 'المساحة', ['= 1.005', '≈ 1.01']],
+                ['circle', [['طول نصف القطر', '7']], 'المساحة', ['= 154']],
+            ]) {
+                await open(page, `#${address}`);
+                for (const [label, text] of boxes) await fill(page, label, text);
+                await (await control(page, 'button', button)).click();
+                await solved(page);
+                assert.deepEqual((await solutionSteps(page))[0].slice(2), lines, address);
+                assert.equal(await page.evaluate(() => document.querySelectorAll('.fraction').length), lines.length === 3 ? 1 : 0);
+            }
+
+            await open(page, '#cylinder');
+            await cylinder(page, '0.5', '2');
+            await (await control(page, 'button', 'الحجم')).click();
+            await solved(page);
+            assert.deepEqual((await solutionSteps(page))[0].slice(2), ['= 1.5714285', '= 11/7', '≈ 1.57']);
+            // Set as a book sets it, 11 over 7, and read as Arabic reads it.
+            const fraction = await page.evaluate(() => {
+                const [over, under] = [...document.querySelectorAll('.fraction > *')].map((term) => term.getBoundingClientRect());
+                return { over: over.bottom <= under.top + 1, aligned: Math.abs(over.left + over.right - under.left - under.right) < 2 };
+            });
+            assert.deepEqual(fraction, { over: true, aligned: true });
+            assert.deepEqual((await linesSaid(page)).slice(2), ['= 1.5714285', '= 11 على 7', '≈ 1.57']);
+
+            // Each choice changes every view at once.
+            await choose(page, 'التقريب', 'لأقرب جزء من ألف');
+            await choose(page, 'الوحدة', 'سم');
+            await page.waitForFunction(() => document.querySelector('.solution .latest .line:last-child').textContent.includes('1.571'));
+            assert.deepEqual((await solutionSteps(page))[0].slice(2), ['= 1.5714285 سم³', '= 11/7 سم³', '≈ 1.571 سم³']);
+            assert.deepEqual((await linesSaid(page)).slice(3), ['= 11 على 7 سنتيمتر مكعب', '≈ 1.571 سنتيمتر مكعب']);
+            await control(page, 'img', 'الأسطوانة، نصف قطر القاعدة 0.5 سم، الإرتفاع 2 سم');
+            const result = await control(page, 'textbox', 'الناتج');
+            assert.equal(await value(result), '1.5714285');
+            assert.equal(await description(page, result), '22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.571');
+            const text = (await copied(page)).split('\n');
+            assert.deepEqual(text.slice(2, 5), ['\u200F= 1.5714285 سم³', '\u200F= 11/7 سم³', '\u200F≈ 1.571 سم³']);
+            const link = text.at(-1);
+            assert.ok(link.endsWith('#cylinder?T1=0.5&T2=2&round=3&unit=cm&do=Command1'), link);
+            assert.deepEqual(await accessibilityViolations(page), []);
+            await page.closeAll();
+
+            // The link reopens the example with both choices, and nothing else keeps them.
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            await solved(other);
+            assert.deepEqual((await solutionSteps(other))[0].slice(2), ['= 1.5714285 سم³', '= 11/7 سم³', '≈ 1.571 سم³']);
+            assert.equal(await value(await control(other, 'combobox', 'الوحدة')), 'cm');
+            await (await control(other, 'button', 'رجوع')).click();
+            await (await control(other, 'button', 'الأسطوانة')).click();
+            assert.equal(await value(await control(other, 'combobox', 'الوحدة')), '');
+            assert.equal(await value(await control(other, 'combobox', 'التقريب')), '2');
+            assert.deepEqual(other.errors, []);
+            await other.closeAll();
         });
 
         // WebKitGTK's WebDriver server has no command to print, and nothing in it asks for print media.
@@ -690,7 +782,8 @@ for (const browserName of chosenBrowsers()) {
             for (const [label, text] of [['الطول', '12.5'], ['العرض', '4'], ['الإرتفاع', '7.25']]) await fill(page, label, text);
             await (await control(page, 'button', 'المساحة الكلية')).click();
             await solved(page);
-            await control(page, 'img', 'متواز المستطيلات، الطول 12.5، العرض 4، الإرتفاع 7.25');
+            await choose(page, 'الوحدة', 'سم');
+            await control(page, 'img', 'متواز المستطيلات، الطول 12.5 سم، العرض 4 سم، الإرتفاع 7.25 سم');
             const pdf = await page.pdf({ format: 'A4' });
             assert.equal(pageCount(pdf), 1);
             await page.closeAll();
