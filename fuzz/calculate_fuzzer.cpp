@@ -152,6 +152,10 @@ void checkAnswer(
     fuzzing::require(measure::workedText(measurement, rounding).ends_with(worked),
         "the worked calculation ends in the result, then the exact value and the rounded one where they "
         "differ");
+    // What a screen reader announces: signs would go unspoken, a number's sign be heard as "minus".
+    fuzzing::require(
+        measure::spokenText(measurement, rounding).find_first_of(u"÷×=≈+-()/") == std::u16string::npos,
+        "the spoken calculation has words, not signs");
 }
 
 void checkClick(measure::Formula formula, const std::vector<std::u16string>& boxes)

@@ -157,6 +157,12 @@ Answer answer(const Measurement& measurement, Rounding rounding);
 // is not the exact value: "22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.57".
 std::u16string workedText(const Measurement& measurement, Rounding rounding = Rounding::Hundredth);
 
+// The same as a sentence for the ear, in the result's digits: the operators in words, a power as
+// it is read, a negative number's sign as a word, a fraction as it is read aloud.
+// "22 قسمة 7 ضرب 7 ضرب 7 ضرب 2 يساوي 308", "... يساوي 1.5714285 يساوي 11 على 7 يساوي تقريبًا 1.57".
+// What a screen reader announces: it speaks an announcement with no punctuation, where ÷ × = are lost.
+std::u16string spokenText(const Measurement& measurement, Rounding rounding = Rounding::Hundredth);
+
 // A result's solution as a teacher writes it on the board, a line each, all in the result's
 // digits: the formula named by name and inputNames, the calculation with the numbers used, the
 // result. "الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع",

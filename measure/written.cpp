@@ -141,16 +141,29 @@ constexpr bool tableIsSound()
 }
 static_assert(tableIsSound(), "a written formula is out of place or malformed");
 
+// How the terms are set down: in signs for the eye, in words for the ear. A screen reader speaks
+// an announcement with no punctuation, which drops ÷ × = altogether, and would say the sign of a
+// negative number as "minus".
+struct Wording {
+    std::u16string_view plus, times, dividedBy, open, close, equals, approximately;
+    std::u16string_view power; // between a base and an exponent
+    std::u16string_view squared, cubed; // in place of the exponents 2 and 3, where there are words for them
+    std::u16string_view negative; // in place of a negative number's sign; else it stands in parentheses
+};
+
 // A power is written with the word أس between base and exponent, as the book reads x² aloud:
 // Arabic-Indic digits have no raised forms, and where a caret between two numbers would read
 // as its mirror image to a left-to-right eye (٣^٢ shows as ٢^٣), an Arabic word can only be
-// read right to left. A screen reader says it as a word, too.
-constexpr std::u16string_view kPowerWord = u" أس ";
+// read right to left.
+constexpr Wording kSigns{u" + ", u" × ", u" ÷ ", u"(", u")", u" = ", u"≈ ", u" أس ", {}, {}, {}};
+constexpr Wording kWords{u" زائد ", u" ضرب ", u" قسمة ", u"فتح قوس ", u" إغلاق قوس", u" يساوي ", u"تقريبًا ",
+    u" أس ", u" تربيع", u" تكعيب", u"سالب "};
 
 // The terms in words and numbers: each operand as operandText gives it, whole-number constants
 // in the given digits.
 template <typename OperandText>
-void write(std::u16string& text, std::span<const Term> terms, Digits digits, OperandText operandText)
+void write(std::u16string& text, std::span<const Term> terms, Digits digits, const Wording& wording,
+    OperandText operandText)
 {
     for (const Term& term : terms) {
         switch (term.kind) {
@@ -161,49 +174,75 @@ void write(std::u16string& text, std::span<const Term> terms, Digits digits, Ope
             text += numberText(static_cast<float>(term.value), digits);
             break;
         case Plus:
-            text += u" + ";
+            text += wording.plus;
             break;
         case Times:
-            text += u" × ";
+            text += wording.times;
             break;
         case DividedBy:
-            text += u" ÷ ";
+            text += wording.dividedBy;
             break;
         case Open:
-            text += u'(';
+            text += wording.open;
             break;
         case Close:
-            text += u')';
+            text += wording.close;
             break;
         case Power:
-            text += kPowerWord;
-            text += numberText(static_cast<float>(term.value), digits);
+            if (term.value == 2 && !wording.squared.empty()) {
+                text += wording.squared;
+            } else if (term.value == 3 && !wording.cubed.empty()) {
+                text += wording.cubed;
+            } else {
+                text += wording.power;
+                text += numberText(static_cast<float>(term.value), digits);
+            }
             break;
         }
     }
 }
 
-constexpr std::u16string_view kEquals = u" = ";
-constexpr std::u16string_view kApproximately = u"≈ ";
+// A number's text as it is heard: its sign as a word, and an exponent ("1e-06") as a power of ten.
+std::u16string spokenNumber(std::u16string_view written, Digits digits)
+{
+    std::u16string text;
+    if (!written.empty() && written.front() == u'-') {
+        text += kWords.negative;
+        written.remove_prefix(1);
+    }
+    const std::size_t e = written.find(u'e');
+    text += written.substr(0, e);
+    if (e != std::u16string_view::npos) {
+        text += kWords.times;
+        text += numberText(10.0f, digits);
+        text += kWords.power;
+        text += spokenNumber(
+            numberText(static_cast<float>(readNumber(written.substr(e + 1)).value), digits), digits);
+    }
+    return text;
+}
 
 // What follows the calculation, each from its sign: the result ("= 1.5714285"), the exact value
 // where its text is not the result's ("= 11/7"), and the value rounded as asked where it is not the
 // exact one ("≈ 1.57"); empty where left out.
 std::array<std::u16string, 3> bookSteps(const Measurement& measurement, Rounding rounding)
 {
-    const std::u16string equals(kEquals.substr(1));
+    const std::u16string equals(kSigns.equals.substr(1));
     const Answer book = answer(measurement, rounding);
     return {equals + numberText(measurement.result, measurement.digits),
         book.exactDiffers ? equals + book.exact : std::u16string(),
-        book.roundedDiffers ? std::u16string(kApproximately) + book.rounded : std::u16string()};
+        book.roundedDiffers ? std::u16string(kSigns.approximately) + book.rounded : std::u16string()};
 }
 
-// The formula with the numbers used, in the result's digits, a negative one in parentheses.
-std::u16string calculationText(const Measurement& measurement)
+// The formula with the numbers used, in the result's digits: written, a negative one in
+// parentheses so that its sign is not taken for an operator; spoken, its sign as a word.
+std::u16string calculationText(const Measurement& measurement, const Wording& wording)
 {
     std::u16string text;
-    write(text, terms(measurement.formula), measurement.digits, [&measurement](std::size_t box) {
+    write(text, terms(measurement.formula), measurement.digits, wording, [&](std::size_t box) {
         std::u16string number = numberText(measurement.inputs[box], measurement.digits);
+        if (!wording.negative.empty())
+            return spokenNumber(number, measurement.digits);
         if (number.front() == u'-')
             number = u'(' + number + u')';
         return number;
@@ -227,8 +266,8 @@ std::u16string formulaText(
     Formula formula, std::u16string_view name, std::span<const std::u16string_view> inputNames, Digits digits)
 {
     std::u16string text(name);
-    text += kEquals;
-    write(text, terms(formula), digits, [inputNames](std::size_t box) {
+    text += kSigns.equals;
+    write(text, terms(formula), digits, kSigns, [inputNames](std::size_t box) {
         return box < inputNames.size() ? inputNames[box] : std::u16string_view{};
     });
     return text;
@@ -236,12 +275,30 @@ std::u16string formulaText(
 
 std::u16string workedText(const Measurement& measurement, Rounding rounding)
 {
-    std::u16string text = calculationText(measurement);
+    std::u16string text = calculationText(measurement, kSigns);
     for (const std::u16string& step : bookSteps(measurement, rounding)) {
         if (step.empty())
             continue;
         text += u' ';
         text += step;
+    }
+    return text;
+}
+
+std::u16string spokenText(const Measurement& measurement, Rounding rounding)
+{
+    std::u16string text = calculationText(measurement, kWords);
+    text += kWords.equals;
+    text += spokenNumber(numberText(measurement.result, measurement.digits), measurement.digits);
+    const Answer book = answer(measurement, rounding);
+    if (book.exactDiffers) {
+        text += kWords.equals;
+        text += spokenNumber(book.exactSpoken, measurement.digits);
+    }
+    if (book.roundedDiffers) {
+        text += kWords.equals;
+        text += kWords.approximately;
+        text += spokenNumber(book.rounded, measurement.digits);
     }
     return text;
 }
@@ -252,8 +309,8 @@ Solution solution(const Measurement& measurement, std::u16string_view name,
     auto [result, exact, rounded] = bookSteps(measurement, rounding);
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
-        std::u16string(kEquals.substr(1)) + calculationText(measurement), std::move(result), std::move(exact),
-        std::move(rounded)};
+        std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
+        std::move(exact), std::move(rounded)};
 }
 
 } // namespace measure

@@ -92,6 +92,8 @@ private slots:
     void aPowerIsTheExactPowerRoundedOnce();
     void aResultShowsHowItCame_data();
     void aResultShowsHowItCame();
+    void aResultIsSpokenAsASentence_data();
+    void aResultIsSpokenAsASentence();
     void aSolutionIsWrittenInTheResultsDigits_data();
     void aSolutionIsWrittenInTheResultsDigits();
     void theBooksAnswerIsExactThenRounded_data();
@@ -564,6 +566,56 @@ void TestMeasure::aResultShowsHowItCame()
     const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
     QVERIFY(measurement.has_value());
     QCOMPARE(fromU16(measure::workedText(*measurement)), worked);
+}
+
+void TestMeasure::aResultIsSpokenAsASentence_data()
+{
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("cylinder volume") << Formula::CylinderVolume << QStringList{"7", "2"}
+                                     << u"22 قسمة 7 ضرب 7 ضرب 7 ضرب 2 يساوي 308"_qs;
+    QTest::newRow("cylinder lateral area in arabic-indic digits")
+        << Formula::CylinderLateralArea << QStringList{u"٧"_qs, u"٢"_qs}
+        << u"٢٢ قسمة ٧ ضرب ٢ ضرب ٧ ضرب ٢ يساوي ٨٨"_qs;
+    QTest::newRow("parentheses and a sum, cuboid total area")
+        << Formula::CuboidTotalArea << QStringList{"2", "3", "4"}
+        << u"فتح قوس 3 زائد 2 إغلاق قوس ضرب 2 ضرب 4 زائد 3 ضرب 2 ضرب 2 يساوي 52"_qs;
+    QTest::newRow("a square, cube lateral area")
+        << Formula::CubeLateralArea << QStringList{"3"} << u"3 تربيع ضرب 4 يساوي 36"_qs;
+    // 0.125 is exact, and to the hundredth 0.13.
+    QTest::newRow("a cube, of an arabic-indic half, rounded")
+        << Formula::CubeVolume << QStringList{u"٠٫٥"_qs} << u"٠٫٥ تكعيب يساوي ٠٫١٢٥ يساوي تقريبًا ٠٫١٣"_qs;
+    // The sign is a word of the number, never "minus": the written text puts it in parentheses.
+    QTest::newRow("negative numbers, square perimeter")
+        << Formula::SquarePerimeter << QStringList{u"-٣"_qs} << u"سالب ٣ ضرب ٤ يساوي سالب ١٢"_qs;
+    // 22/7 × 0.5 × 0.5 is 11/14, whose single is 0.78571427; -22/7 is -3.142857 as a single.
+    QTest::newRow("a fraction read aloud, circle area")
+        << Formula::CircleArea << QStringList{"0.5"}
+        << u"22 قسمة 7 ضرب 0.5 ضرب 0.5 يساوي 0.78571427 يساوي 11 على 14 يساوي تقريبًا 0.79"_qs;
+    QTest::newRow("a negative fraction, circle perimeter")
+        << Formula::CirclePerimeter << QStringList{"-0.5"}
+        << u"22 قسمة 7 ضرب 2 ضرب سالب 0.5 يساوي سالب 3.142857 يساوي سالب 22 على 7 يساوي تقريبًا سالب 3.14"_qs;
+    // An exponent is a power of ten; -1e-30 × 2e20 × 0 is -0, which is just 0.
+    QTest::newRow("numbers with an exponent, cuboid volume")
+        << Formula::CuboidVolume << QStringList{"2e20", "-1e-30", "0"}
+        << u"سالب 1 ضرب 10 أس سالب 30 ضرب 2 ضرب 10 أس 20 ضرب 0 يساوي 0"_qs;
+    // 1e10 is exact as a single and written plainly; its square, 1e20, is written with an exponent.
+    QTest::newRow("a result with an exponent in extended arabic-indic digits")
+        << Formula::SquareArea << QStringList{u"۱e۱۰"_qs} << u"۱۰۰۰۰۰۰۰۰۰۰ تربيع يساوي ۱ ضرب ۱۰ أس ۲۰"_qs;
+}
+
+void TestMeasure::aResultIsSpokenAsASentence()
+{
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, spoken);
+
+    const std::vector<std::u16string_view> texts = viewsOf(boxes);
+    const std::optional<measure::Measurement> measurement = measure::take(formula, texts);
+    QVERIFY(measurement.has_value());
+    QCOMPARE(fromU16(measure::spokenText(*measurement)), spoken);
 }
 
 void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
