@@ -5,10 +5,10 @@
 // Prints, one JSON object a line, what the arithmetic makes of a broad table of inputs: typed
 // texts as read (the double's bits, the digit set), values as written in each digit set, every
 // formula's click on many boxes (the singles stored, the result's bits, its text, the worked
-// calculation, the solution and the book's answer to each rounding) and the formulas' texts. Built for the
-// desktop and for WebAssembly, the two must print the same, byte for byte; measure_js_test.mjs replays the
-// clicks and formula texts through the page's loader. Random rows come from std::mt19937's raw output, which
-// every C++ library gives alike.
+// calculation, the solution, the book's answer and the calculation spoken, to each rounding) and the
+// formulas' texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
+// measure_js_test.mjs replays the clicks and formula texts through the page's loader. Random rows come from
+// std::mt19937's raw output, which every C++ library gives alike.
 #include "decimal.h"
 #include "json_string.h"
 #include "measure.h"
@@ -148,7 +148,8 @@ std::string answersOf(const measure::Measurement& measurement)
             + ",\"denominator\":" + jsonString(answer.denominator)
             + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
             + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
-            + ",\"roundedDiffers\":" + flag(answer.roundedDiffers) + "}";
+            + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
+            + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + "}";
     }
     return out + "]";
 }

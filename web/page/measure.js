@@ -58,7 +58,8 @@ class Measure {
     // the exact and the rounded value where the worked calculation shows them; and the book's
     // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
     // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
-    // any other value), the exact value as it is read aloud, and the rounded value.
+    // any other value), the exact value as it is read aloud, and the rounded value; and the worked
+    // calculation spoken, its operators in words.
     solve(formula, texts, name, inputNames, rounding = 2) {
         if (![0, 1, 2, 3].includes(rounding))
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
@@ -80,6 +81,7 @@ class Measure {
                 exactDiffers: (solved & 2) !== 0,
                 roundedDiffers: (solved & 4) !== 0,
             },
+            spoken: this.#receive(12),
         };
     }
 
