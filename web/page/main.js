@@ -48,11 +48,18 @@ function rescale() {
 }
 window.addEventListener('resize', rescale);
 
-// Says a text to screen readers without moving the focus; said again when it repeats.
+// Says a text to screen readers without moving the focus; said again when it repeats. Gone again
+// once said: Chromium reads a live region out anew when a modal dialog gives it back.
+const kSaidWithin = 2000;
+let saying = 0;
 function announce(text) {
+    clearTimeout(saying);
     announcer.textContent = '';
-    setTimeout(() => {
+    saying = setTimeout(() => {
         announcer.textContent = text;
+        saying = setTimeout(() => {
+            announcer.textContent = '';
+        }, kSaidWithin);
     }, 50);
 }
 
@@ -205,7 +212,7 @@ async function measureInto(shown, row) {
     // How the result came, with the numbers that were used, for the student to copy down.
     describe(result, answer.worked);
     // Said once, here; the solution shows the same and stays quiet.
-    announce(answer.worked);
+    announce(answer.spoken);
     await shown.viewsBuilt;
     if (open !== shown) return;
     shown.solution.show(shown.example, linkTo(shown, shown.example));
