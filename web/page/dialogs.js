@@ -35,6 +35,20 @@ function icon(kind) {
     return picture;
 }
 
+// How long a screen reader is given to get to one change of the focus before the next: Orca
+// takes up to a quarter of a second, and drops a focus that another follows before it got to it.
+export const kFollowTime = 500;
+
+// A dialog is read out in full, its title and then what it says, when the dialog itself takes the
+// focus; its first control has the keyboard once that has been heard, unless the student went on.
+export function introduce(dialog, first) {
+    dialog.tabIndex = -1;
+    dialog.focus({ preventScroll: true });
+    setTimeout(() => {
+        if (document.activeElement === dialog) first.focus({ preventScroll: true });
+    }, kFollowTime);
+}
+
 let lastId = 0;
 
 // Shows a modal dialog and settles with the value of the button pressed, or with onEscape's.
@@ -44,7 +58,8 @@ function ask(kind, message, title, answers, onEscape) {
         const dialog = document.createElement('dialog');
         dialog.setAttribute('aria-labelledby', `${id}-title`);
         dialog.setAttribute('aria-describedby', `${id}-message`);
-        if (kind === 'warning') dialog.setAttribute('role', 'alertdialog');
+        // A plain dialog for the warning too: as an alert dialog Chromium has it read out three times
+        // over, and Firefox does not tell it from a dialog.
 
         const heading = document.createElement('h2');
         heading.id = `${id}-title`;
@@ -66,7 +81,12 @@ function ask(kind, message, title, answers, onEscape) {
             settled = true;
             dialog.close();
             dialog.remove();
-            if (returnTo instanceof HTMLElement && returnTo.isConnected) returnTo.focus();
+            // Back where it was once a screen reader has seen the dialog go, so that it says where it
+            // is: at once, Orca would take up the focus without a word.
+            setTimeout(() => {
+                if (returnTo instanceof HTMLElement && returnTo.isConnected && document.activeElement === document.body)
+                    returnTo.focus();
+            }, kFollowTime);
             resolve(value);
         };
         for (const [caption, value] of answers) {
@@ -81,10 +101,12 @@ function ask(kind, message, title, answers, onEscape) {
             event.preventDefault();
             settle(onEscape);
         });
+        // Nothing for the browser to give the focus back to as the dialog closes: settle does.
+        if (returnTo instanceof HTMLElement) returnTo.blur();
         document.body.append(dialog);
         dialog.showModal();
-        // The first answer is the default one, and has the keyboard.
-        row.firstElementChild.focus();
+        // The first answer is the default one, and has the keyboard once the question was heard.
+        introduce(dialog, row.firstElementChild);
     });
 }
 

@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { constants, inflateSync } from 'node:zlib';
 import { addressOf, serve } from '../serve.mjs';
 import { screens } from '../page/designs.js';
-import { absent, accessibilityViolations, chosenBrowsers, closeBrowser, control, description, kBrowsers } from './browsers.mjs';
+import { absent, accessibilityViolations, chosenBrowsers, closeBrowser, control, description, kBrowsers, withAxe } from './browsers.mjs';
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kFormulaOfVolume = 'الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع';
@@ -50,6 +50,27 @@ async function focusedName(page) {
         const element = document.activeElement;
         return element.labels?.[0]?.textContent ?? element.textContent;
     });
+}
+
+// Waits until the keyboard is on the control of this role and accessible name, as a screen reader
+// names it: a dialog, or a screen read out as one, hands it to its first control a moment after it
+// opened, and a dialog that closed gives it back a moment later.
+async function focusIs(page, role, name) {
+    await withAxe(page);
+    await page.waitForFunction(
+        (role, name) => {
+            axe.setup(document);
+            try {
+                const element = document.activeElement;
+                return axe.commons.aria.getRole(element) === role && axe.commons.text.accessibleText(element).trim() === name;
+            } finally {
+                axe.teardown();
+            }
+        },
+        { timeout: 5000, polling: 50 },
+        role,
+        name,
+    );
 }
 
 for (const browserName of chosenBrowsers()) {
@@ -138,13 +159,16 @@ for (const browserName of chosenBrowsers()) {
             await radius.click({ count: 3 });
             await radius.type('1e39');
             await volume.click();
-            const warning = await control(page, 'alertdialog', 'خطأ');
-            assert.match(await warning.evaluate((node) => node.textContent), /العدد كبير جدًا، ولا يمكن حساب الناتج\./);
+            // Named by its title and described by what it says, which a screen reader reads out as it
+            // opens, before its button.
+            const warning = await control(page, 'dialog', 'خطأ');
+            assert.equal(await description(page, warning), 'العدد كبير جدًا، ولا يمكن حساب الناتج.');
             assert.equal(await value(result), '308');
             // Answered from the keyboard; the focus goes back where it was.
+            await focusIs(page, 'button', 'حسنًا');
             await page.keyboard.press('Enter');
             await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-            assert.equal(await focusedName(page), 'الحجم');
+            await focusIs(page, 'button', 'الحجم');
             assert.equal(await value(radius), '1e39');
             assert.equal(await value(result), '308');
             await page.closeAll();
@@ -184,19 +208,21 @@ for (const browserName of chosenBrowsers()) {
             const page = await freshPage();
             await open(page);
             await (await control(page, 'button', 'خروج')).click();
+            // Read out as it opens, its title and its question, then نعم, the default answer, has the
+            // keyboard.
             const question = await control(page, 'dialog', 'خروج');
-            assert.match(await question.evaluate((node) => node.textContent), /هل تريد الخروج؟/);
-            // نعم is the default answer: it has the keyboard.
-            assert.equal(await focusedName(page), 'نعم');
+            assert.equal(await description(page, question), 'هل تريد الخروج؟');
+            await focusIs(page, 'dialog', 'خروج');
+            await focusIs(page, 'button', 'نعم');
             await (await control(page, 'button', 'لا')).click();
             await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-            assert.equal(await focusedName(page), 'خروج');
+            await focusIs(page, 'button', 'خروج');
 
             await page.keyboard.press('Enter');
             await control(page, 'dialog', 'خروج');
             await page.keyboard.press('Escape');
             await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-            await control(page, 'button', 'خروج');
+            await focusIs(page, 'button', 'خروج');
 
             await page.keyboard.press('Enter');
             await (await control(page, 'button', 'نعم')).click();
@@ -330,7 +356,7 @@ for (const browserName of chosenBrowsers()) {
             await open(page, '#cylinder');
             await (await control(page, 'textbox', 'نصف قطر القاعدة')).type('1e39');
             await (await control(page, 'button', 'الحجم')).click();
-            await control(page, 'alertdialog', 'خطأ');
+            await control(page, 'dialog', 'خطأ');
             assert.deepEqual(await accessibilityViolations(page), [], 'the warning');
             await page.keyboard.press('Escape');
             await open(page);
@@ -397,7 +423,7 @@ for (const browserName of chosenBrowsers()) {
             await page.keyboard.press('End');
             await page.keyboard.type('e39');
             await volume.click();
-            await control(page, 'alertdialog', 'خطأ');
+            await control(page, 'dialog', 'خطأ');
             await page.keyboard.press('Escape');
             await page.waitForFunction(() => !document.querySelector('dialog[open]'));
             assert.deepEqual(await solutionSteps(page), worked);
