@@ -7,7 +7,7 @@
 
 import { chosen, linkFields } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
-import { askYesNo, warn } from './dialogs.js';
+import { askYesNo, introduce, kFollowTime, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
@@ -246,8 +246,13 @@ function end() {
     const ended = document.getElementById('ended').content.firstElementChild.cloneNode(true);
     stage.replaceChildren(ended);
     document.title = ended.querySelector('h1').textContent;
-    ended.querySelector('button').addEventListener('click', () => navigation.display(screens[0]));
-    ended.querySelector('button').focus();
+    const again = ended.querySelector('button');
+    again.addEventListener('click', () => navigation.display(screens[0]));
+    // As for a screen: said, then the button has the keyboard once a screen reader has followed.
+    announce(document.title);
+    setTimeout(() => {
+        if (!open && again.isConnected && document.activeElement === document.body) again.focus();
+    }, kFollowTime);
 }
 
 function onAction(shown, row) {
@@ -273,26 +278,51 @@ function onAction(shown, row) {
 
 function show(screen, example) {
     hideTooltip();
+    const left = open?.screen;
     const shown = { screen };
     const built = buildScreen(screen, (row) => onAction(shown, row));
     Object.assign(shown, built);
     open = shown;
     rescale();
-    // The first control in the focus order has the keyboard, as when a window opens. The page's
-    // first screen has it through autofocus, given with the first frame, so that the task that
-    // builds the screen does not also work out its style and layout; after that frame where the
-    // browser did not.
+    // The first control in the focus order has the keyboard, as when a window opens; back on the
+    // menu, the button that opened the screen left. The page's first screen has it through
+    // autofocus, given with the first frame, so that the task that builds the screen does not also
+    // work out its style and layout; after that frame where the browser did not.
     const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
-    const focusFirst = () => built.controls.get(first.name).focus({ preventScroll: true });
+    const opener =
+        screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
+    const control = built.controls.get((opener || first).name);
+    const focusFirst = () => control.focus({ preventScroll: true });
     if (!opened) {
-        built.controls.get(first.name).autofocus = true;
+        control.autofocus = true;
         afterNextFrame().then(() => {
             if (open === shown && document.activeElement === document.body) focusFirst();
         });
+        stage.replaceChildren(built.window);
+    } else if (screen.dialog || control instanceof HTMLInputElement) {
+        // A box or a dialog has the keyboard at once: Orca then says the box, or reads the dialog
+        // out, wherever its own focus was; and a number typed at once goes into the box whatever
+        // mode a screen reader is in. The screen left stays, out of sight, until the browser has
+        // told of that focus: a screen reader whose focus goes with a screen may follow it into
+        // the new one without a word.
+        const leaving = [...stage.children];
+        for (const element of leaving) element.classList.add('leaving');
+        stage.prepend(built.window);
+        if (screen.dialog) introduce(built.window, control);
+        else focusFirst();
+        afterNextFrame().then(() => {
+            for (const element of leaving) element.remove();
+        });
+    } else {
+        // A button has the keyboard once a screen reader has followed the screen left out, so that
+        // it then says the button, after the screen's name; at once, Orca would say neither.
+        stage.replaceChildren(built.window);
+        announce(screen.title);
+        setTimeout(() => {
+            if (open === shown && document.activeElement === document.body) focusFirst();
+        }, kFollowTime);
     }
-    stage.replaceChildren(built.window);
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
-    if (opened) focusFirst();
     opened = true;
     // Usable once its captions stand in their own faces, at the size that fits them.
     fitCaptions(built.window).then(() => {

@@ -204,6 +204,36 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
+        // What a screen reader hears comes from where the keyboard is and from what the page
+        // announces: both are checked here, the speech itself by tools/listen with Orca.
+        test('after a screen change the keyboard is where a student expects it, and a result is announced in words', async () => {
+            const page = await freshPage();
+            const announced = async (text) => {
+                await page.waitForFunction((text) => document.querySelector('[aria-live]').textContent === text, { timeout: 5000 }, text);
+            };
+            await open(page);
+            // A calculator's first box has the keyboard at once: a number typed at once goes into it.
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            await page.keyboard.type('7');
+            assert.equal(await value(await control(page, 'textbox', 'نصف قطر القاعدة')), '7');
+            await (await control(page, 'textbox', 'الإرتفاع')).type('2');
+            // The operators in words: announced with no punctuation, ÷ × = would go unspoken.
+            await (await control(page, 'button', 'الحجم')).click();
+            await announced('22 قسمة 7 ضرب 7 ضرب 7 ضرب 2 يساوي 308');
+
+            // Back: the menu's name, and the button that opened the calculator has the keyboard again.
+            await (await control(page, 'button', 'رجوع')).click();
+            await announced('فيلوناس');
+            await focusIs(page, 'button', 'الأسطوانة');
+            // About is read out as a dialog as it opens, then its first control has the keyboard.
+            await (await control(page, 'button', 'نبذة')).click();
+            await focusIs(page, 'dialog', 'نبذة');
+            const contact = screens.find((screen) => screen.address === 'about').controls.find((row) => row.action?.kind === 'contact');
+            await focusIs(page, 'link', contact.text);
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
         test('Exit asks first: لا keeps the menu, نعم ends the program and it can start again', async () => {
             const page = await freshPage();
             await open(page);
@@ -242,6 +272,12 @@ for (const browserName of chosenBrowsers()) {
                     .sort((a, b) => a.focus - b.focus)
                     .map((row) => row.text ?? screen.controls.find((label) => label.names === row.name).text);
                 await control(page, 'heading', screen.title);
+                // The About screen is read out first, as a dialog, and then its first control has the keyboard.
+                await page.waitForFunction(
+                    (name) => (document.activeElement.labels?.[0]?.textContent ?? document.activeElement.textContent) === name,
+                    { timeout: 5000, polling: 50 },
+                    expected[0],
+                );
                 const visited = [await focusedName(page)];
                 for (let i = 1; i < expected.length; ++i) {
                     await page.keyboard.press('Tab');
