@@ -35,18 +35,22 @@ function icon(kind) {
     return picture;
 }
 
-// How long a screen reader is given to get to one change of the focus before the next: Orca
-// takes up to a quarter of a second, and drops a focus that another follows before it got to it.
-export const kFollowTime = 500;
+// Time for a screen reader to get to one change of focus before the next: Orca drops a focus
+// that another follows before it got to it, and says nothing of one whose control just went.
+const kFollowTime = 500;
 
-// A dialog is read out in full, its title and then what it says, when the dialog itself takes the
-// focus; its first control has the keyboard once that has been heard, unless the student went on.
+// The control has the keyboard a moment after its screen or dialog replaced the one that had it.
+export function focusLater(control, from = document.body) {
+    setTimeout(() => {
+        if (control.isConnected && document.activeElement === from) control.focus({ preventScroll: true });
+    }, kFollowTime);
+}
+
+// A dialog is read out in full when it takes the focus itself; then its first control takes it.
 export function introduce(dialog, first) {
     dialog.tabIndex = -1;
     dialog.focus({ preventScroll: true });
-    setTimeout(() => {
-        if (document.activeElement === dialog) first.focus({ preventScroll: true });
-    }, kFollowTime);
+    focusLater(first, dialog);
 }
 
 let lastId = 0;
@@ -58,8 +62,7 @@ function ask(kind, message, title, answers, onEscape) {
         const dialog = document.createElement('dialog');
         dialog.setAttribute('aria-labelledby', `${id}-title`);
         dialog.setAttribute('aria-describedby', `${id}-message`);
-        // A plain dialog for the warning too: as an alert dialog Chromium has it read out three times
-        // over, and Firefox does not tell it from a dialog.
+        // A plain dialog for the warning too: Chromium reads an alert dialog out three times.
 
         const heading = document.createElement('h2');
         heading.id = `${id}-title`;
@@ -81,12 +84,7 @@ function ask(kind, message, title, answers, onEscape) {
             settled = true;
             dialog.close();
             dialog.remove();
-            // Back where it was once a screen reader has seen the dialog go, so that it says where it
-            // is: at once, Orca would take up the focus without a word.
-            setTimeout(() => {
-                if (returnTo instanceof HTMLElement && returnTo.isConnected && document.activeElement === document.body)
-                    returnTo.focus();
-            }, kFollowTime);
+            if (returnTo instanceof HTMLElement) focusLater(returnTo);
             resolve(value);
         };
         for (const [caption, value] of answers) {
@@ -101,11 +99,11 @@ function ask(kind, message, title, answers, onEscape) {
             event.preventDefault();
             settle(onEscape);
         });
-        // Nothing for the browser to give the focus back to as the dialog closes: settle does.
+        // Nothing for the browser to give the focus back to: settle does.
         if (returnTo instanceof HTMLElement) returnTo.blur();
         document.body.append(dialog);
         dialog.showModal();
-        // The first answer is the default one, and has the keyboard once the question was heard.
+        // The first answer is the default one, and has the keyboard once the question is read.
         introduce(dialog, row.firstElementChild);
     });
 }

@@ -7,7 +7,7 @@
 
 import { chosen, linkFields } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
-import { askYesNo, introduce, kFollowTime, warn } from './dialogs.js';
+import { askYesNo, focusLater, introduce, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
@@ -48,8 +48,8 @@ function rescale() {
 }
 window.addEventListener('resize', rescale);
 
-// Says a text to screen readers without moving the focus; said again when it repeats. Gone again
-// once said: Chromium reads a live region out anew when a modal dialog gives it back.
+// Says a text to screen readers without moving the focus; said again when it repeats. Cleared
+// once said: Chromium reads a live region anew as a modal dialog closes.
 const kSaidWithin = 2000;
 let saying = 0;
 function announce(text) {
@@ -248,11 +248,8 @@ function end() {
     document.title = ended.querySelector('h1').textContent;
     const again = ended.querySelector('button');
     again.addEventListener('click', () => navigation.display(screens[0]));
-    // As for a screen: said, then the button has the keyboard once a screen reader has followed.
     announce(document.title);
-    setTimeout(() => {
-        if (!open && again.isConnected && document.activeElement === document.body) again.focus();
-    }, kFollowTime);
+    focusLater(again);
 }
 
 function onAction(shown, row) {
@@ -292,35 +289,30 @@ function show(screen, example) {
     const opener =
         screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
     const control = built.controls.get((opener || first).name);
-    const focusFirst = () => control.focus({ preventScroll: true });
     if (!opened) {
         control.autofocus = true;
         afterNextFrame().then(() => {
-            if (open === shown && document.activeElement === document.body) focusFirst();
+            if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
         });
         stage.replaceChildren(built.window);
     } else if (screen.dialog || control instanceof HTMLInputElement) {
-        // A box or a dialog has the keyboard at once: Orca then says the box, or reads the dialog
-        // out, wherever its own focus was; and a number typed at once goes into the box whatever
-        // mode a screen reader is in. The screen left stays, out of sight, until the browser has
-        // told of that focus: a screen reader whose focus goes with a screen may follow it into
-        // the new one without a word.
+        // A box or a dialog has the keyboard at once: Orca says it, and a number typed at once
+        // goes into the box. The screen left stays, unseen, until the browser has told of that
+        // focus: else Orca follows its own focus into the new screen without a word.
         const leaving = [...stage.children];
         for (const element of leaving) element.classList.add('leaving');
         stage.prepend(built.window);
         if (screen.dialog) introduce(built.window, control);
-        else focusFirst();
+        else control.focus({ preventScroll: true });
         afterNextFrame().then(() => {
             for (const element of leaving) element.remove();
         });
     } else {
-        // A button has the keyboard once a screen reader has followed the screen left out, so that
-        // it then says the button, after the screen's name; at once, Orca would say neither.
+        // A button has the keyboard once a screen reader has seen the screen left go, so that it
+        // says the button, after the screen's name; at once, Orca says neither.
         stage.replaceChildren(built.window);
         announce(screen.title);
-        setTimeout(() => {
-            if (open === shown && document.activeElement === document.body) focusFirst();
-        }, kFollowTime);
+        focusLater(control);
     }
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
     opened = true;
