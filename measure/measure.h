@@ -174,6 +174,8 @@ struct Solution {
     std::u16string result;
     std::u16string exact;
     std::u16string rounded;
+    // The rounded line as it is read aloud, its sign in words: "تقريبًا 1.57"; empty with it.
+    std::u16string roundedSpoken;
 };
 
 Solution solution(const Measurement& measurement, std::u16string_view name,

@@ -307,10 +307,14 @@ Solution solution(const Measurement& measurement, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Rounding rounding)
 {
     auto [result, exact, rounded] = bookSteps(measurement, rounding);
+    std::u16string roundedSpoken;
+    if (!rounded.empty())
+        roundedSpoken = std::u16string(kWords.approximately)
+            + spokenNumber(answer(measurement, rounding).rounded, measurement.digits);
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
         std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
-        std::move(exact), std::move(rounded)};
+        std::move(exact), std::move(rounded), std::move(roundedSpoken)};
 }
 
 } // namespace measure

@@ -634,7 +634,8 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
     QTest::newRow("cylinder volume of a half radius ends with the book's answer")
         << Formula::CylinderVolume << QStringList{"0.5", "2"} << u"الحجم"_qs << cylinder
         << QStringList{u"الحجم = 22 ÷ 7 × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
-               u"= 22 ÷ 7 × 0.5 × 0.5 × 2"_qs, u"= 1.5714285"_qs, u"= 11/7"_qs, u"≈ 1.57"_qs};
+               u"= 22 ÷ 7 × 0.5 × 0.5 × 2"_qs, u"= 1.5714285"_qs, u"= 11/7"_qs, u"≈ 1.57"_qs,
+               u"تقريبًا 1.57"_qs};
     QTest::newRow("cylinder volume in arabic-indic digits")
         << Formula::CylinderVolume << QStringList{u"٧"_qs, u"٢"_qs} << u"الحجم"_qs << cylinder
         << QStringList{u"الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع"_qs,
@@ -667,8 +668,8 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     QVERIFY(measurement.has_value());
     const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
     QStringList shown;
-    for (const std::u16string* line :
-        {&solution.formula, &solution.calculation, &solution.result, &solution.exact, &solution.rounded})
+    for (const std::u16string* line : {&solution.formula, &solution.calculation, &solution.result,
+             &solution.exact, &solution.rounded, &solution.roundedSpoken})
         if (!line->empty())
             shown << fromU16(*line);
     QCOMPARE(shown, lines);

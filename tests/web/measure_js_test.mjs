@@ -97,6 +97,7 @@ test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the 
             roundedDiffers: false,
         },
         spoken: '٢٢ قسمة ٧ ضرب ٧ ضرب ٧ ضرب ٢ يساوي ٣٠٨',
+        roundedSpoken: '',
     });
     // Boxes beyond the formula's are left aside, and missing ones are empty.
     assert.deepEqual(measure.solve(Formula.SquareArea, ['3', '1e39'], 'المساحة', ['الضلع']).solution, [
@@ -122,6 +123,7 @@ test('the book\'s answer: the exact value, its parts, its reading aloud and its 
         roundedDiffers: true,
     });
     assert.equal(cylinder.spoken, '٢٢ قسمة ٧ ضرب ٠٫٥ ضرب ٠٫٥ ضرب ٢ يساوي ١٫٥٧١٤٢٨٥ يساوي ١١ على ٧ يساوي تقريبًا ١٫٥٧');
+    assert.equal(cylinder.roundedSpoken, 'تقريبًا ١٫٥٧');
     const thousandth = measure.solve(Formula.CylinderVolume, ['0.5', '2'], 'الحجم', names, 3);
     assert.equal(thousandth.answer.rounded, '1.571');
     assert.equal(thousandth.worked, '22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.571');
@@ -172,9 +174,9 @@ test('every click and formula text of the desktop table comes out the same', asy
         if ('calculate' in row) {
             const expected = row.result === null ? null : { result: row.result, worked: row.worked };
             assert.deepEqual(measure.calculate(row.calculate, row.inputs), expected, line);
-            row.answers?.forEach(({ worked, solution, spoken, ...answer }, rounding) => {
+            row.answers?.forEach(({ worked, solution, spoken, roundedSpoken, ...answer }, rounding) => {
                 const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames, rounding);
-                assert.deepEqual(solved, { result: row.result, worked, solution, answer, spoken }, line);
+                assert.deepEqual(solved, { result: row.result, worked, solution, answer, spoken, roundedSpoken }, line);
             });
             if (row.result === null)
                 assert.equal(measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames), null, line);

@@ -125,7 +125,8 @@ std::vector<std::u16string> solutionOf(const measure::Measurement& measurement, 
 {
     static constexpr std::u16string_view kInputNames[] = {u"نصف قطر القاعدة", u"الإرتفاع", u"x"};
     measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames, rounding);
-    std::vector<std::u16string> shown{std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
+    std::vector<std::u16string> shown{
+        std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
     for (std::u16string* line : {&lines.exact, &lines.rounded})
         if (!line->empty())
             shown.push_back(std::move(*line));
@@ -142,14 +143,14 @@ std::string answersOf(const measure::Measurement& measurement)
         const auto rounding = static_cast<measure::Rounding>(places);
         const measure::Answer answer = measure::answer(measurement, rounding);
         out += (places > 0 ? ",{\"worked\":" : "{\"worked\":")
-            + jsonString(measure::workedText(measurement, rounding))
-            + ",\"solution\":" + json(solutionOf(measurement, rounding))
-            + ",\"exact\":" + jsonString(answer.exact) + ",\"numerator\":" + jsonString(answer.numerator)
-            + ",\"denominator\":" + jsonString(answer.denominator)
-            + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
+            + jsonString(measure::workedText(measurement, rounding)) + ",\"solution\":"
+            + json(solutionOf(measurement, rounding)) + ",\"exact\":" + jsonString(answer.exact)
+            + ",\"numerator\":" + jsonString(answer.numerator) + ",\"denominator\":"
+            + jsonString(answer.denominator) + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
             + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
             + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
-            + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + "}";
+            + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
+            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken) + "}";
     }
     return out + "]";
 }

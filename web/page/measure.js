@@ -59,7 +59,7 @@ class Measure {
     // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
     // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
     // any other value), the exact value as it is read aloud, and the rounded value; and the worked
-    // calculation spoken, its operators in words.
+    // calculation spoken, its operators in words, and the solution's rounded line spoken.
     solve(formula, texts, name, inputNames, rounding = 2) {
         if (![0, 1, 2, 3].includes(rounding))
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
@@ -82,6 +82,7 @@ class Measure {
                 roundedDiffers: (solved & 4) !== 0,
             },
             spoken: this.#receive(12),
+            roundedSpoken: this.#receive(13),
         };
     }
 
