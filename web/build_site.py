@@ -134,7 +134,7 @@ def make_fonts(site, data):
     formula_words = "".join(row["text"] for screen in data["screens"] for row in screen["controls"]
                             if row.get("names") or (row.get("action") or {}).get("kind") == "measure")
     # The units a result and a mark may carry, with the signs of the book's answer.
-    units = "".join(re.findall(r"<option[^>]*>([^<]*)</option>", (PAGE / "index.html").read_text(encoding="utf-8")))
+    units = "".join(re.findall(r'<input type="radio"[^>]*>([^<]*)</label>', (PAGE / "index.html").read_text(encoding="utf-8")))
     make_font(site, "amiri-regular", formula_words + units + NUMBERS + ISOLATES + " ()×÷=أس…/²³≈")
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 

@@ -9,12 +9,12 @@ const kDefault = { rounding: 2, unit: '' };
 const kFields = { rounding: 'round', unit: 'unit' };
 const kRaised = ['', '', '²', '³'];
 
-function select(name) {
-    return document.getElementById('solution').content.querySelector(`select[name="${name}"]`);
+function group(name) {
+    return document.getElementById('solution').content.querySelector(`[data-choice="${name}"]`);
 }
 
 function option(name, value) {
-    return [...select(name).options].find((one) => one.value === value) ?? null;
+    return [...group(name).querySelectorAll('input')].find((one) => one.value === value) ?? null;
 }
 
 // The choices a link's fields give (a Map of texts; outside input): each one the page offers, the
@@ -40,10 +40,10 @@ export function linkFields(choices) {
 export function unitWords(unit, power = 1) {
     const chosenUnit = unit ? option('unit', unit) : null;
     if (!chosenUnit) return { written: '', spoken: '' };
-    const units = select('unit');
+    const units = group('unit');
     const powerWord = { 2: units.dataset.square, 3: units.dataset.cube }[power];
     return {
-        written: chosenUnit.textContent + kRaised[power],
+        written: chosenUnit.parentElement.textContent + kRaised[power],
         spoken: [chosenUnit.dataset.spoken, powerWord].filter(Boolean).join(' '),
     };
 }

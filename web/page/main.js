@@ -5,7 +5,7 @@
 // The page: one screen at a time, built afresh from its design whenever it is shown, as the
 // desktop program does; what each button does; and the screen's scale on small viewports.
 
-import { chosen, linkFields } from './choices.js';
+import { chosen, linkFields, unitWords } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, focusLater, introduce, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
@@ -212,7 +212,8 @@ async function measureInto(shown, row) {
     // How the result came, with the numbers that were used, for the student to copy down.
     describe(result, answer.worked);
     // Said once, here; the solution shows the same and stays quiet.
-    announce(answer.spoken);
+    const unit = unitWords(example.choices.unit, row.action.unitPower).spoken;
+    announce(unit ? `${answer.spoken} ${unit}` : answer.spoken);
     await shown.viewsBuilt;
     if (open !== shown) return;
     shown.solution.show(shown.example, linkTo(shown, shown.example));

@@ -41,13 +41,18 @@ export function buildSolution(id, formulas, choices, onChoose) {
     const solved = new Map();
     let link = '';
 
-    const rounding = section.querySelector('select[name="round"]');
-    const unit = section.querySelector('select[name="unit"]');
-    rounding.value = String(choices.rounding);
-    unit.value = choices.unit;
-    const choose = () => onChoose({ rounding: Number(rounding.value), unit: unit.value });
-    rounding.addEventListener('change', choose);
-    unit.addEventListener('change', choose);
+    // Radio buttons, not lists: Chromium tells a screen reader of a list's selection as the list
+    // comes into the page, and Orca then leaves the box the student is typing in for it.
+    const picked = (name) => section.querySelector(`[data-choice="${name}"] input:checked`).value;
+    for (const [name, value] of [['round', String(choices.rounding)], ['unit', choices.unit]]) {
+        for (const option of section.querySelectorAll(`[data-choice="${name}"] input`)) {
+            option.name = `${id}-${name}`;
+            option.checked = option.value === value;
+        }
+    }
+    section.querySelector('.choices').addEventListener('change', () =>
+        onChoose({ rounding: Number(picked('round')), unit: picked('unit') }),
+    );
 
     const copied = section.querySelector('.copied');
     let hideCopied = 0;
@@ -115,14 +120,18 @@ export function buildSolution(id, formulas, choices, onChoose) {
 // one; the last three in the unit chosen, to the power of what is measured.
 function linesOf({ answer, measured, choices }) {
     const unit = unitWords(choices.unit, measured.action.unitPower);
-    const [formula, calculation, ...values] = answer.solution;
-    const { exactDiffers, numerator, denominator, exactSpoken } = answer.answer;
-    const fraction = exactDiffers && numerator ? { numerator, denominator, spoken: exactSpoken } : null;
+    const [formula, calculation, result, ...book] = answer.solution;
+    const { exactDiffers, roundedDiffers, numerator, denominator, exactSpoken } = answer.answer;
+    const exact = exactDiffers ? book.shift() : null;
+    const rounded = roundedDiffers ? book.shift() : null;
     return [
         { text: formula },
         { text: calculation },
-        ...values.map((text, i) => ({ text, unit, fraction: i === 1 ? fraction : null })),
-    ];
+        { text: result, unit },
+        exact && { text: exact, unit, fraction: numerator ? { numerator, denominator, spoken: exactSpoken } : null },
+        // Its sign in words: a speech engine says ≈ in English, if at all.
+        rounded && { text: rounded, unit, spoken: answer.roundedSpoken },
+    ].filter(Boolean);
 }
 
 function plain({ text, unit }) {
@@ -156,12 +165,13 @@ function stacked({ numerator, denominator, spoken }) {
     return [fraction, said];
 }
 
-function line({ text, unit, fraction }) {
+function line({ text, unit, fraction, spoken }) {
     const element = document.createElement('p');
     element.className = 'line';
     const written = fraction ? `${fraction.numerator}/${fraction.denominator}` : '';
     const at = written ? text.indexOf(written) : -1;
-    if (at < 0) element.append(isolatingExponents(text));
+    if (spoken) element.append(...sayingOtherwise(isolatingExponents(text), spoken));
+    else if (at < 0) element.append(isolatingExponents(text));
     else element.append(text.slice(0, at), ...stacked(fraction), text.slice(at + written.length));
     if (unit?.written) element.append(' ', ...sayingOtherwise(unit.written, unit.spoken));
     return element;

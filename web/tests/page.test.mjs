@@ -748,20 +748,23 @@ for (const browserName of chosenBrowsers()) {
             await open(page, `#square?T1=%E0%A4%A&T1=3&round=9&unit=${encodeURIComponent('<b>')}&do=Command1`);
             const result = await control(page, 'textbox', 'الناتج');
             await page.waitForFunction((box) => box.value === '0', {}, result);
-            assert.equal(await value(await control(page, 'combobox', 'التقريب')), '2');
-            assert.equal(await value(await control(page, 'combobox', 'الوحدة')), '');
+            assert.equal(await chosen(page, 'التقريب'), 'لأقرب جزء من مائة');
+            assert.equal(await chosen(page, 'الوحدة'), 'بدون');
             assert.equal(await value(await control(page, 'textbox', 'طول أحد الأضلاع')), '\uFFFD%A');
             assert.deepEqual(page.errors, []);
             await page.closeAll();
         });
 
-        // Chooses an option of the select named label, by its text, as a student picks it.
+        // Chooses an option of the group named label, as a student picks it.
         async function choose(page, label, option) {
-            const select = await control(page, 'combobox', label);
-            await select.evaluate((node, text) => {
-                node.value = [...node.options].find((one) => one.textContent === text).value;
-                node.dispatchEvent(new Event('change', { bubbles: true }));
-            }, option);
+            await control(page, 'group', label);
+            await (await control(page, 'radio', option)).click();
+        }
+
+        // The option chosen in the group named label.
+        async function chosen(page, label) {
+            const group = await control(page, 'group', label);
+            return group.evaluate((node) => node.querySelector('input:checked').parentElement.textContent);
         }
 
         // The lines of the latest measurement as a screen reader reads them: what is only drawn
@@ -803,18 +806,22 @@ for (const browserName of chosenBrowsers()) {
                 return { over: over.bottom <= under.top + 1, aligned: Math.abs(over.left + over.right - under.left - under.right) < 2 };
             });
             assert.deepEqual(fraction, { over: true, aligned: true });
-            assert.deepEqual((await linesSaid(page)).slice(2), ['= 1.5714285', '= 11 على 7', '≈ 1.57']);
+            assert.deepEqual((await linesSaid(page)).slice(2), ['= 1.5714285', '= 11 على 7', 'تقريبًا 1.57']);
 
             // Each choice changes every view at once.
             await choose(page, 'التقريب', 'لأقرب جزء من ألف');
             await choose(page, 'الوحدة', 'سم');
             await page.waitForFunction(() => document.querySelector('.solution .latest .line:last-child').textContent.includes('1.571'));
             assert.deepEqual((await solutionSteps(page))[0].slice(2), ['= 1.5714285 سم³', '= 11/7 سم³', '≈ 1.571 سم³']);
-            assert.deepEqual((await linesSaid(page)).slice(3), ['= 11 على 7 سنتيمتر مكعب', '≈ 1.571 سنتيمتر مكعب']);
+            assert.deepEqual((await linesSaid(page)).slice(3), ['= 11 على 7 سنتيمتر مكعب', 'تقريبًا 1.571 سنتيمتر مكعب']);
             await control(page, 'img', 'الأسطوانة، نصف قطر القاعدة 0.5 سم، الإرتفاع 2 سم');
             const result = await control(page, 'textbox', 'الناتج');
             assert.equal(await value(result), '1.5714285');
             assert.equal(await description(page, result), '22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.571');
+            // Announced in words, the unit too.
+            await (await control(page, 'button', 'الحجم')).click();
+            const sentence = '22 قسمة 7 ضرب 0.5 ضرب 0.5 ضرب 2 يساوي 1.5714285 يساوي 11 على 7 يساوي تقريبًا 1.571 سنتيمتر مكعب';
+            await page.waitForFunction((text) => document.querySelector('[aria-live]').textContent === text, {}, sentence);
             const text = (await copied(page)).split('\n');
             assert.deepEqual(text.slice(2, 5), ['\u200F= 1.5714285 سم³', '\u200F= 11/7 سم³', '\u200F≈ 1.571 سم³']);
             const link = text.at(-1);
@@ -827,11 +834,11 @@ for (const browserName of chosenBrowsers()) {
             await open(other, link.slice(address.length));
             await solved(other);
             assert.deepEqual((await solutionSteps(other))[0].slice(2), ['= 1.5714285 سم³', '= 11/7 سم³', '≈ 1.571 سم³']);
-            assert.equal(await value(await control(other, 'combobox', 'الوحدة')), 'cm');
+            assert.equal(await chosen(other, 'الوحدة'), 'سم');
             await (await control(other, 'button', 'رجوع')).click();
             await (await control(other, 'button', 'الأسطوانة')).click();
-            assert.equal(await value(await control(other, 'combobox', 'الوحدة')), '');
-            assert.equal(await value(await control(other, 'combobox', 'التقريب')), '2');
+            assert.equal(await chosen(other, 'الوحدة'), 'بدون');
+            assert.equal(await chosen(other, 'التقريب'), 'لأقرب جزء من مائة');
             assert.deepEqual(other.errors, []);
             await other.closeAll();
         });
