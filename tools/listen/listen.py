@@ -131,6 +131,31 @@ kWalk = [
     ("Return on ابدأ من جديد", ["Return"]),
 ]
 
+# The book's answer: the circle of 0.5, its area as a fraction and rounded, then in centimetres,
+# and طريقة الحل read line by line in browse mode.
+kAnswerWalk = [
+    ("Tab to الدائرة on the menu", [("tab to", "الدائرة")]),
+    ("Return on الدائرة", ["Return"]),
+    ("0.5, typed at once", [("type", "0.5")]),
+    ("Tab to المساحة", [("tab to", "المساحة")]),
+    ("Return on المساحة", ["Return"]),
+    ("Tab to the unit بدون", [("tab to", "بدون")]),
+    ("Orca+A, to focus mode", ["Insert+a"]),
+    ("Down twice, to سم", ["Down", "Down"]),
+    ("Tab to نسخ", [("tab to", "نسخ")]),
+    ("Shift+H, back to the heading طريقة الحل", ["shift+h"]),
+    ("Down, line by line", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+    ("Down", ["Down"]),
+]
+
+kWalks = {"menu": kWalk, "answer": kAnswerWalk}
+
 
 def ensure_locale():
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
@@ -243,9 +268,9 @@ class Listener:
         said, inserted, presses = [], [], 0
         for key in keys:
             if isinstance(key, tuple) and key[0] in ("tab to", "shift tab to"):
-                target = f"[push button | {key[1]}]"
-                for _ in range(12):
-                    if self.log.focus == target:
+                targets = [f"[{role} | {key[1]}]" for role in ("push button", "radio button")]
+                for _ in range(24):
+                    if self.log.focus in targets:
                         break
                     more, typed = self.press("Tab" if key[0] == "tab to" else "shift+Tab")
                     presses += 1
@@ -306,7 +331,7 @@ def start_browser(session, which, url, home, logs):
     return wait_for(f"{which}'s window", 60, shown, 0.5)
 
 
-def listen(which, site, out):
+def listen(which, site, out, walk):
     transcript = [f"## {which}", ""]
     with Session(bus=True, screen=kScreen) as session:
         home = Path(session.runtime_dir) / "home"
@@ -351,7 +376,7 @@ def listen(which, site, out):
         said, _ = listener.settle(quiet=4, least=6, most=40)
         transcript += ["1. The page opens", f"   - said: {transcript_line(said)}",
                        f"   - focus: {log.focus}, {log.mode}"]
-        for number, (what, keys) in enumerate(kWalk, start=2):
+        for number, (what, keys) in enumerate(walk, start=2):
             said, inserted, presses = listener.step(keys)
             transcript.append(f"{number}. {what}" + (f" ({presses} keys)" if presses > 1 else ""))
             transcript.append(f"   - said: {transcript_line(said)}")
@@ -367,6 +392,8 @@ def main():
     parser.add_argument("--browser", choices=["firefox", "chromium", "both"], default="both")
     parser.add_argument("--site", type=Path, default=kRoot / "build-web" / "site")
     parser.add_argument("--out", type=Path, default=kRoot / "build-listen")
+    parser.add_argument("--walk", choices=sorted(kWalks), default="menu",
+                        help="menu: every screen, results and dialogs; answer: the book's answer in طريقة الحل")
     args = parser.parse_args()
     if not (args.site / "index.html").is_file():
         raise Failure(f"no site in {args.site}: build one with web/build.sh {args.site}")
@@ -378,7 +405,7 @@ def main():
     browsers = ["firefox", "chromium"] if args.browser == "both" else [args.browser]
     lines = []
     for which in browsers:
-        lines += listen(which, args.site.resolve(), args.out.resolve()) + [""]
+        lines += listen(which, args.site.resolve(), args.out.resolve(), kWalks[args.walk]) + [""]
     (args.out / "transcript.md").write_text("\n".join(lines))
     print(f"\nTranscript: {args.out / 'transcript.md'}")
 
