@@ -274,6 +274,17 @@ function onAction(shown, row) {
     }
 }
 
+// Firefox tells nobody that a box lost the keyboard, so the accessibility bus still holds the box
+// focused once the student has gone on by Tab, and Orca takes the next result written into it for
+// the box being focused: it reads the box, then the announcement. A role set or taken away as the
+// box is left has Firefox build the box's accessible object afresh, not focused.
+function heardOnce(box) {
+    box.addEventListener('blur', () => {
+        if (box.hasAttribute('role')) box.removeAttribute('role');
+        else box.setAttribute('role', 'textbox');
+    });
+}
+
 function show(screen, example) {
     hideTooltip();
     const left = open?.screen;
@@ -324,6 +335,7 @@ function show(screen, example) {
         firstUsable();
     });
     if (!screen.resultBox) return;
+    heardOnce(built.controls.get(screen.resultBox));
     shown.example = { boxes: [], digits: null, measured: null, answer: null, choices: chosen(example?.values) };
     shown.described = describeFormulas(shown);
     shown.viewsBuilt = buildViews(shown);
