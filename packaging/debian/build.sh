@@ -29,7 +29,7 @@ printf 'Source: filonas\n\nPackage: filonas\nArchitecture: any\n' >"$work/debian
 libraries=$(cd "$work" && dpkg-shlibdeps -O "${root#"$work"/}"/usr/bin/* 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 # The faces that stand in for the designed fonts are not found from the program, and without them
 # the screens lose their look.
-fonts="fonts-comic-neue, fonts-hosny-amiri, fonts-goudybookletter, fonts-noto-core, fonts-dejavu-core"
+fonts=$(awk '!/^#/ && NF { printf "%s%s", n++ ? ", " : "", $1 }' "$(dirname "$0")/../fonts.list")
 
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -perm /u+x -exec chmod 0755 {} +

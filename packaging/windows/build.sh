@@ -75,20 +75,10 @@ printf '[Paths]\nPrefix = .\n' >"$stage/qt.conf"
 mkdir -p "$stage/translations"
 cp /usr/share/qt6/translations/qtbase_ar.qm "$stage/translations/"
 
-# The faces that stand in for the designed fonts, which Windows does not have (it does have
-# "Comic Sans MS", which the program prefers), the face of the tooltips, and the fallback for
-# digits in Arabic boxes.
-fonts=(
-    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-    /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
-    /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf
-    /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf
-    /usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-)
+# The faces that stand in for the designed fonts, which Windows does not have.
+font_list=$here/../fonts.list
 mkdir -p "$stage/fonts"
-cp "${fonts[@]}" "$stage/fonts/"
+awk '!/^#/ && NF { for (i = 2; i <= NF; ++i) print $i }' "$font_list" | xargs cp -t "$stage/fonts/"
 
 # The licences of everything the folder carries.
 licences=$stage/licenses
@@ -97,8 +87,7 @@ cp "$root/LICENSES/GPL-3.0-or-later.txt" "$licences/filonas.txt"
 cp "$qt/share/doc/qt6-base/copyright" "$licences/qt6-base.txt"
 cp /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.0.txt"
 cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.0.txt"
-for package in fonts-comic-neue fonts-noto-core fonts-hosny-amiri fonts-goudybookletter fonts-dejavu-core \
-    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-common; do
+for package in $(awk '!/^#/ && NF { print $1 }' "$font_list") gcc-mingw-w64-x86-64-posix-runtime mingw-w64-common; do
     cp "/usr/share/doc/$package/copyright" "$licences/$package.txt"
 done
 sed "s/@VERSION@/$version/" "$here/licenses.txt" >"$licences/README.txt"
