@@ -27,7 +27,7 @@ stage=$out/$name
 work=$(mktemp -d /tmp/filonas-wine.XXXXXX)
 x_server=
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
     [ -n "$x_server" ] && kill "$x_server" 2>/dev/null && wait "$x_server" 2>/dev/null
     rm -rf "$work"
 }
@@ -39,27 +39,12 @@ fail() {
     exit 1
 }
 
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-# No offer to install wine's .NET and browser engine, which the program does not use.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Only wine's own fonts and those the program brings: the host's fonts would hide a face that
-# the package lacks.
-cat >"$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><cachedir>$work/fontconfig</cachedir></fontconfig>
-EOF
-export FONTCONFIG_FILE=$work/fonts.conf
-# Arabic window titles need a UTF-8 locale to be found by name.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM
-
 . "$root/tests/x_server.sh"
 start_x_server
 
 echo "== a wine prefix of our own"
-wineboot -i >/dev/null 2>&1
-wineserver -w
+. "$here/wine_prefix.sh"
+make_wine_prefix "$work"
 
 echo "== the arithmetic's tests, built for Windows"
 runtime_dir=$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-file-name=libstdc++-6.dll)")

@@ -25,15 +25,8 @@ trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"'
 # The bare window beside the program, so that both load the same DLLs from the same folder.
 cp -r "$out/$name" "$work/program"
 x86_64-w64-mingw32-strip --strip-unneeded -o "$work/program/startup_floor.exe" "$out/cmake/startup_floor.exe"
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><cachedir>$work/fontconfig</cachedir></fontconfig>
-CONF
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-    FONTCONFIG_FILE=$work/fonts.conf
-wineboot -i >/dev/null 2>&1
-wineserver -w
+. "$here/wine_prefix.sh"
+make_wine_prefix "$work"
 
 echo "== start-up under wine"
 /usr/bin/python3 "$root/bench/startup.py" --wine "$work/program" --runs "${1:-15}"
