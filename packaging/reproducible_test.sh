@@ -5,10 +5,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the release twice, as two honest builders would, and fails unless both give the same
-# bytes. Between the two builds everything changes that may: the folder built in, the home
-# folder, the umask, the time zone, the locale, the number of jobs, and the time (they run one
-# after the other). Any difference is explained by diffoscope. The Debian package's folders and
-# files must also have the modes Debian gives them, under the second build's umask 027.
+# bytes. The second build differs from the first in everything that may: the folder built in (a
+# deeper one), the home folder, the umask, the time zone, the locale (one whose collation sorts
+# otherwise), the time (they run one after the other), the Qt for Windows it finds (a copy, in a
+# cache of its own), and, where this machine allows, the number of processors, the user, the
+# host name and the order in which folders list their files (disorderfs). A variation that
+# cannot be made here is named in one line, and the rest still run. Any difference is explained
+# by diffoscope. The Debian package's folders and files must also have the modes Debian gives
+# them, under the second build's umask 027.
 # The source archive, the Debian package and the site; the Windows zip and installer too
 # whenever Qt for Windows is already built.
 #   packaging/reproducible_test.sh SOURCE_DIR
@@ -19,7 +23,15 @@ root=$(cd "$1" && pwd)
 here=$root/packaging
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/filonas-twice.XXXXXX")
-trap 'chmod -R u+rwX "$work"; rm -rf "$work"' EXIT
+mounted=
+cleanup() {
+    if [ -n "$mounted" ]; then
+        fusermount3 -u "$mounted" 2>/dev/null || umount -l "$mounted" 2>/dev/null || true
+    fi
+    chmod -R u+rwX "$work"
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 commit=HEAD
 if [ -n "$(git -C "$root" status --porcelain)" ]; then
@@ -34,47 +46,127 @@ if [ -n "$(git -C "$root" status --porcelain)" ]; then
 fi
 
 only=source,deb,site
-if [ -f "$("$here/windows/qt.sh" prefix)/.complete" ] && command -v makensis >/dev/null; then
+qt=$("$here/windows/qt.sh" prefix)
+if [ -f "$qt/.complete" ] && command -v makensis >/dev/null; then
     only+=,windows
 else
     echo "Windows files left out: Qt for Windows is not built yet ('./setup windows' builds it)."
 fi
 
-build() { # name, umask, time zone, locale, jobs
-    local name=$1 started=$SECONDS
-    mkdir -p "$work/$name/tmp" "$work/$name/home"
+first=$work/first
+second=$work/second/in/a/deeper/folder
+mkdir -p "$first/home" "$first/tmp" "$second/home" "$second/tmp" "$second/tmp-files" "$second/cache/filonas"
+# Where the second build runs as another user, it must reach its folders and read Qt.
+chmod 0755 "$work" "$work/second" "$work/second/in" "$work/second/in/a" "$work/second/in/a/deeper" \
+    "$second/cache" "$second/cache/filonas"
+
+# The second build's variations that this machine may not allow, each tried first.
+second_env=()
+wrappers=()
+varied=()
+if [[ $only == *windows* ]]; then
+    cp -a "$qt" "$second/cache/filonas/"
+    varied+=("Qt's folder")
+fi
+# A locale whose collation differs from C's: in ar_EG.UTF-8, "Qt6Core.dll" sorts after "platforms".
+second_locale=ar_EG.UTF-8
+if ! locale -a 2>/dev/null | grep -qx 'ar_EG.utf8'; then
+    # Made for this check alone, beside C.UTF-8, which the build asks for by name.
+    mkdir "$work/locales"
+    if localedef -i ar_EG -f UTF-8 "$work/locales/ar_EG.UTF-8" >/dev/null 2>&1; then
+        ln -s /usr/lib/locale/C.utf8 "$work/locales/C.utf8"
+        chmod -R a+rX "$work/locales"
+        second_env+=("LOCPATH=$work/locales")
+    else
+        second_locale=C
+        echo "Not varied here: a locale that sorts otherwise than C (localedef cannot make ar_EG.UTF-8; Debian's locales has it); C against C.UTF-8 instead."
+    fi
+fi
+[ "$second_locale" = C ] || second_env+=(LANGUAGE=ar)
+varied+=("locale $second_locale")
+first_cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*: *//; s/[-,].*//')
+if [ "$(nproc)" -gt 1 ] && [ -n "$first_cpu" ] && taskset -c "$first_cpu" true 2>/dev/null; then
+    wrappers+=(taskset -c "$first_cpu")
+    varied+=("1 processor of $(nproc)")
+else
+    echo "Not varied here: the number of processors (this machine lends the build only one)."
+fi
+other_user=
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+# git reads a repository that another user owns only when told that it may.
+git_may_read=(GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*')
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Not varied here: the user (only root may build as another)."
+elif ! "${as_nobody[@]}" env "${git_may_read[@]}" sh -c '[ -x "$1" ] && git -C "$2" cat-file -e "$3"' \
+    sh "$here/release.sh" "$root" "$commit" 2>/dev/null; then
+    echo "Not varied here: the user (nobody, the other user, cannot read $root)."
+else
+    other_user=nobody
+    chown nobody: "$second" "$second/home" "$second/tmp" "$second/tmp-files"
+    wrappers=("${as_nobody[@]}" "${wrappers[@]}")
+    second_env+=("${git_may_read[@]}")
+    varied+=("user nobody")
+fi
+if unshare --uts true 2>/dev/null; then
+    wrappers=(unshare --uts -- sh -c 'hostname "$0" && exec "$@"' second-builder.example "${wrappers[@]}")
+    varied+=("host name")
+else
+    echo "Not varied here: the host name (this machine gives no UTS namespace)."
+fi
+# The second build's temporary folder, where the release unpacks its source and builds every
+# file, seen through disorderfs, which lists each folder's files in a new random order.
+disorderfs_options=(--shuffle-dirents=yes)
+[ -n "$other_user" ] && disorderfs_options+=(--multi-user=yes)
+if ! command -v disorderfs >/dev/null; then
+    echo "Not varied here: the order in which folders list their files (no disorderfs; Debian's disorderfs has it)."
+elif disorderfs "${disorderfs_options[@]}" "$second/tmp-files" "$second/tmp" >"$work/disorderfs.log" 2>&1; then
+    mounted=$second/tmp
+    varied+=("file order")
+else
+    echo "Not varied here: the order in which folders list their files (disorderfs cannot mount: $(head -n1 "$work/disorderfs.log"))."
+fi
+echo "The second build varies: folder, home folder, umask 027, time zone, ${varied[*]/%/,} time."
+
+build() { # folder, umask, time zone, locale, jobs, cache folder, [VARIABLE=value...] [-- command before env]
+    local folder=$1 mask=$2 zone=$3 locale=$4 jobs=$5 cache=$6 started=$SECONDS
+    shift 6
+    local variables=() before=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        variables+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift && before=("$@")
     (
-        umask "$2"
-        env -i PATH="$PATH" XDG_CACHE_HOME="${XDG_CACHE_HOME:-$HOME/.cache}" HOME="$work/$name/home" \
-            TMPDIR="$work/$name/tmp" TZ="$3" LC_ALL="$4" CMAKE_BUILD_PARALLEL_LEVEL="$5" \
-            "$here/release.sh" --commit "$commit" --only "$only" "$work/$name/dist"
-    ) >"$work/${name//\//-}.log" 2>&1 || {
-        cat "$work/${name//\//-}.log"
-        echo "FAIL: the $name build failed"
+        umask "$mask"
+        "${before[@]}" env -i PATH="$PATH" XDG_CACHE_HOME="$cache" HOME="$folder/home" \
+            TMPDIR="$folder/tmp" TZ="$zone" LANG="$locale" LC_ALL="$locale" \
+            CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "${variables[@]}" \
+            "$here/release.sh" --commit "$commit" --only "$only" "$folder/dist"
+    ) >"$folder.log" 2>&1 || {
+        cat "$folder.log"
+        echo "FAIL: the build in ${folder#"$work"/} failed"
         exit 1
     }
-    echo "$name build: $((SECONDS - started)) s"
+    echo "${folder#"$work"/} build: $((SECONDS - started)) s"
 }
-build first 022 UTC C.UTF-8 "$(nproc)"
-build second/in/a/deeper/folder 027 '<+1345>-13:45' C 1
-first=$work/first/dist
-second=$work/second/in/a/deeper/folder/dist
+build "$first" 022 UTC C.UTF-8 "$(nproc)" "${XDG_CACHE_HOME:-$HOME/.cache}"
+build "$second" 027 '<+1345>-13:45' "$second_locale" 1 "$second/cache" "${second_env[@]}" -- "${wrappers[@]}"
 
 status=0
-for file in "$first"/*; do
+for file in "$first/dist"/*; do
     name=$(basename "$file")
-    if cmp -s "$file" "$second/$name"; then
+    if cmp -s "$file" "$second/dist/$name"; then
         echo "same bytes: $name"
     else
         echo "FAIL: $name differs between the two builds"
-        diffoscope --text - "$file" "$second/$name" | head -n 200 || true
+        diffoscope --text - "$file" "$second/dist/$name" | head -n 200 || true
         status=1
     fi
 done
-[ "$(ls "$first" | wc -l)" -eq "$(ls "$second" | wc -l)" ] || { echo "FAIL: the two builds made different files"; status=1; }
+[ "$(ls "$first/dist" | wc -l)" -eq "$(ls "$second/dist" | wc -l)" ] || { echo "FAIL: the two builds made different files"; status=1; }
 
 # Folders 0755, files 0644 or 0755, all root's: what dpkg creates from them is readable by all.
-deb=$(ls "$second"/*.deb)
+deb=$(ls "$second/dist"/*.deb)
 odd=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '
     $2 != "root/root" || ($1 !~ /^d/ && $1 !~ /^-/) || ($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
     ($1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x")')
