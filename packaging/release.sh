@@ -15,6 +15,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
+# One locale for every tool, whatever the builder's: files are listed, sorted and globbed, and
+# the tools' messages written, alike on every machine; UTF-8, in which makensis reads the Arabic
+# publisher.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LOCPATH
 
 commit=
 only=source,deb,site,windows
@@ -101,7 +106,7 @@ if wanted windows; then
 fi
 
 cd "$out"
-find . -maxdepth 1 -type f -name 'filonas[-_]*' -printf '%f\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS
+find . -maxdepth 1 -type f -name 'filonas[-_]*' -printf '%f\n' | sort | xargs sha256sum >SHA256SUMS
 # Downloads, for anyone to read, whatever the umask of the one who built them.
 chmod 0644 filonas[-_]* SHA256SUMS
 echo

@@ -18,7 +18,10 @@ out=$(realpath -m "$2")
 # The tools take settings from the environment; these would change the package. It is built as
 # dpkg-buildpackage builds a package whose control file says Rules-Requires-Root: no.
 unset DEB_BUILD_OPTIONS DEB_BUILD_PROFILES DH_OPTIONS DH_COMPAT DH_ALWAYS_EXCLUDE
-export DEB_RULES_REQUIRES_ROOT=no LC_ALL=C.UTF-8
+export DEB_RULES_REQUIRES_ROOT=no
+# One locale for every tool, whatever the builder's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LOCPATH
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

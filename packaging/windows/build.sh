@@ -13,6 +13,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+# One locale for every tool, whatever the builder's: files are listed, sorted and globbed, and
+# the tools' messages written, alike on every machine; UTF-8, in which makensis reads the Arabic
+# publisher.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LOCPATH
 out=${FILONAS_WINDOWS_BUILD:-$root/build-windows}
 triple=x86_64-w64-mingw32
 
@@ -127,9 +132,7 @@ files=$out/files.nsh
     echo '!macroend'
 } >"$files"
 nsis_text() { sed 's/\$/$$/g; s/"/$\\"/g' <<<"$1"; }
-# makensis reads its arguments (the Arabic publisher) in the locale's encoding, and gives up on
-# them in the plain C locale.
-LC_ALL=C.UTF-8 makensis -V2 -NOCD \
+makensis -V2 -NOCD \
     "-DVERSION=$version" "-DFILES=$files" "-DICON=$root/assets/app_icon_windows.ico" \
     "-DPUBLISHER=$(nsis_text "$(cache_value FILONAS_AUTHOR_NAME)")" \
     "-DSIZE_KIB=$(find "$stage" -type f -printf '%s\n' | awk '{ size += $1 } END { print int((size + 1023) / 1024) }')" "-DOUTFILE=$out/$name-setup.exe" \
