@@ -111,7 +111,7 @@ if unshare --uts true 2>/dev/null; then
     wrappers=(unshare --uts -- sh -c 'hostname "$0" && exec "$@"' second-builder.example "${wrappers[@]}")
     varied+=("host name")
 else
-    echo "Not varied here: the host name (this machine gives no UTS namespace)."
+    echo "Not varied here: the host name (no UTS namespace may be made here)."
 fi
 # The second build's temporary folder, where the release unpacks its source and builds every
 # file, seen through disorderfs, which lists each folder's files in a new random order.
@@ -123,7 +123,7 @@ elif disorderfs "${disorderfs_options[@]}" "$second/tmp-files" "$second/tmp" >"$
     mounted=$second/tmp
     varied+=("file order")
 else
-    echo "Not varied here: the order in which folders list their files (disorderfs cannot mount: $(head -n1 "$work/disorderfs.log"))."
+    echo "Not varied here: the order in which folders list their files (disorderfs cannot mount: $(tail -n1 "$work/disorderfs.log"))."
 fi
 echo "The second build varies: folder, home folder, umask 027, time zone, ${varied[*]/%/,} time."
 
