@@ -26,7 +26,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/filonas-twice.XXXXXX")
 mounted=
 cleanup() {
     if [ -n "$mounted" ]; then
-        fusermount3 -u "$mounted" 2>/dev/null || umount -l "$mounted" 2>/dev/null || true
+        # fusermount comes with FUSE 2 or 3, whichever disorderfs brought; root may also umount.
+        fusermount -u "$mounted" 2>/dev/null || umount -l "$mounted" 2>/dev/null || true
     fi
     chmod -R u+rwX "$work"
     rm -rf "$work"
@@ -66,7 +67,7 @@ wrappers=()
 varied=()
 if [[ $only == *windows* ]]; then
     cp -a "$qt" "$second/cache/filonas/"
-    varied+=("Qt's folder")
+    varied+=("Qt for Windows read from a copy")
 fi
 # A locale whose collation differs from C's: in ar_EG.UTF-8, "Qt6Core.dll" sorts after "platforms".
 second_locale=ar_EG.UTF-8
