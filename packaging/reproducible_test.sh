@@ -47,7 +47,8 @@ if [ -n "$(git -C "$root" status --porcelain)" ]; then
 fi
 
 only=source,deb,site
-qt=$("$here/windows/qt.sh" prefix)
+# Without the Windows compiler (the tests' set-up alone) there is no Qt for Windows to find.
+qt=$("$here/windows/qt.sh" prefix 2>/dev/null) || qt=
 if [ -f "$qt/.complete" ] && command -v makensis >/dev/null; then
     only+=,windows
 else
