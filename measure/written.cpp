@@ -225,10 +225,9 @@ std::u16string spokenNumber(std::u16string_view written, Digits digits)
 // What follows the calculation, each from its sign: the result ("= 1.5714285"), the exact value
 // where its text is not the result's ("= 11/7"), and the value rounded as asked where it is not the
 // exact one ("≈ 1.57"); empty where left out.
-std::array<std::u16string, 3> bookSteps(const Measurement& measurement, Rounding rounding)
+std::array<std::u16string, 3> bookSteps(const Measurement& measurement, const Answer& book)
 {
     const std::u16string equals(kSigns.equals.substr(1));
-    const Answer book = answer(measurement, rounding);
     return {equals + numberText(measurement.result, measurement.digits),
         book.exactDiffers ? equals + book.exact : std::u16string(),
         book.roundedDiffers ? std::u16string(kSigns.approximately) + book.rounded : std::u16string()};
@@ -248,6 +247,12 @@ std::u16string calculationText(const Measurement& measurement, const Wording& wo
         return number;
     });
     return text;
+}
+
+// The rounded value as it is read aloud, its sign in words: "تقريبًا 1.57".
+std::u16string roundedSpoken(const Answer& book, Digits digits)
+{
+    return std::u16string(kWords.approximately) + spokenNumber(book.rounded, digits);
 }
 
 } // namespace
@@ -276,7 +281,7 @@ std::u16string formulaText(
 std::u16string workedText(const Measurement& measurement, Rounding rounding)
 {
     std::u16string text = calculationText(measurement, kSigns);
-    for (const std::u16string& step : bookSteps(measurement, rounding)) {
+    for (const std::u16string& step : bookSteps(measurement, answer(measurement, rounding))) {
         if (step.empty())
             continue;
         text += u' ';
@@ -297,8 +302,7 @@ std::u16string spokenText(const Measurement& measurement, Rounding rounding)
     }
     if (book.roundedDiffers) {
         text += kWords.equals;
-        text += kWords.approximately;
-        text += spokenNumber(book.rounded, measurement.digits);
+        text += roundedSpoken(book, measurement.digits);
     }
     return text;
 }
@@ -306,15 +310,13 @@ std::u16string spokenText(const Measurement& measurement, Rounding rounding)
 Solution solution(const Measurement& measurement, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Rounding rounding)
 {
-    auto [result, exact, rounded] = bookSteps(measurement, rounding);
-    std::u16string roundedSpoken;
-    if (!rounded.empty())
-        roundedSpoken = std::u16string(kWords.approximately)
-            + spokenNumber(answer(measurement, rounding).rounded, measurement.digits);
+    const Answer book = answer(measurement, rounding);
+    auto [result, exact, rounded] = bookSteps(measurement, book);
+    std::u16string spoken = book.roundedDiffers ? roundedSpoken(book, measurement.digits) : std::u16string();
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
         std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
-        std::move(exact), std::move(rounded), std::move(roundedSpoken)};
+        std::move(exact), std::move(rounded), std::move(spoken)};
 }
 
 } // namespace measure
