@@ -5,6 +5,7 @@
 // The exit question and the warning: modal dialogs of the page, answered by their buttons or keys.
 
 import { messages } from './designs.js';
+import { changed, giveKeyboard } from './handover.js';
 import { svgElement as svg } from './svg.js';
 
 // A blue disc with a question mark, or an amber triangle with an exclamation mark.
@@ -35,23 +36,33 @@ function icon(kind) {
     return picture;
 }
 
-// Time for a screen reader to get to one change of focus before the next: Orca drops a focus
-// that another follows before it got to it, and says nothing of one whose control just went.
-const kFollowTime = 500;
-
-// The control has the keyboard a moment after its screen or dialog replaced the one that had it.
-export function focusLater(control, from = document.body) {
-    setTimeout(() => {
-        if (control.isConnected && document.activeElement === from) control.focus({ preventScroll: true });
-    }, kFollowTime);
-}
-
-// A dialog is read out in full when it takes the focus itself; then its first control takes it.
+// A dialog is read out in full when it takes the focus itself; then its first control takes it,
+// and a key pressed before then goes to that control.
 export function introduce(dialog, first) {
     dialog.tabIndex = -1;
     dialog.focus({ preventScroll: true });
-    focusLater(first, dialog);
+    giveKeyboard(first, dialog);
 }
+
+// Back, the browser's or the phone's, answers the open dialog as Escape does and stays on the
+// screen, as a phone's dialogs do: the dialog has an entry of its own in the history while it is
+// open. The page's navigation sees nothing of it, nor of the step back that takes it away.
+let asking = null; // { id, escape() } of the open dialog
+let ownSteps = 0; // steps back the dialogs took, not yet arrived
+window.addEventListener(
+    'popstate',
+    (event) => {
+        if (ownSteps > 0) {
+            ownSteps -= 1;
+            event.stopImmediatePropagation();
+            return;
+        }
+        if (!asking || history.state?.dialog === asking.id) return;
+        event.stopImmediatePropagation();
+        asking.escape();
+    },
+    true,
+);
 
 let lastId = 0;
 
@@ -82,9 +93,16 @@ function ask(kind, message, title, answers, onEscape) {
         const settle = (value) => {
             if (settled) return;
             settled = true;
+            asking = null;
+            // Its history entry goes with it, unless Back already took it.
+            if (history.state?.dialog === id) {
+                ownSteps += 1;
+                history.back();
+            }
             dialog.close();
             dialog.remove();
-            if (returnTo instanceof HTMLElement) focusLater(returnTo);
+            changed();
+            if (returnTo instanceof HTMLElement) giveKeyboard(returnTo);
             resolve(value);
         };
         for (const [caption, value] of answers) {
@@ -102,8 +120,12 @@ function ask(kind, message, title, answers, onEscape) {
         // Nothing for the browser to give the focus back to: settle does.
         if (returnTo instanceof HTMLElement) returnTo.blur();
         document.body.append(dialog);
+        history.pushState({ ...history.state, dialog: id }, '');
+        asking = { id, escape: () => settle(onEscape) };
+        changed();
         dialog.showModal();
-        // The first answer is the default one, and has the keyboard once the question is read.
+        // The first answer is the default one, and has the keyboard once the question is read; Enter
+        // and Space press it from the moment the dialog shows.
         introduce(dialog, row.firstElementChild);
     });
 }

@@ -7,8 +7,9 @@
 
 import { chosen, linkFields, unitWords } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
-import { askYesNo, focusLater, introduce, warn } from './dialogs.js';
+import { askYesNo, introduce, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
+import { changed, giveKeyboard } from './handover.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
 import { keepForOffline } from './offline.js';
@@ -249,15 +250,18 @@ function end() {
     document.title = ended.querySelector('h1').textContent;
     const again = ended.querySelector('button');
     again.addEventListener('click', () => navigation.display(screens[0]));
+    changed();
     announce(document.title);
-    focusLater(again);
+    giveKeyboard(again);
 }
 
 function onAction(shown, row) {
-    if (open !== shown) return; // a click still queued for a screen that has gone
+    // A click still queued for a screen that has gone, or is going: Back waits on the history.
+    if (open !== shown || shown.leaving) return;
     switch (row.action.kind) {
         case 'goTo': {
             const target = byName.get(row.action.target);
+            shown.leaving = true;
             if (target === navigation.menu) navigation.toMenu();
             else navigation.open(target);
             break;
@@ -292,6 +296,7 @@ function show(screen, example) {
     const built = buildScreen(screen, (row) => onAction(shown, row));
     Object.assign(shown, built);
     open = shown;
+    changed();
     rescale();
     // The first control in the focus order has the keyboard, as when a window opens; back on the
     // menu, the button that opened the screen left. The page's first screen has it through
@@ -303,6 +308,7 @@ function show(screen, example) {
     const control = built.controls.get((opener || first).name);
     if (!opened) {
         control.autofocus = true;
+        giveKeyboard(control);
         afterNextFrame().then(() => {
             if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
         });
@@ -324,7 +330,7 @@ function show(screen, example) {
         // says the button, after the screen's name; at once, Orca says neither.
         stage.replaceChildren(built.window);
         announce(screen.title);
-        focusLater(control);
+        giveKeyboard(control);
     }
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
     opened = true;

@@ -73,6 +73,13 @@ async function focusIs(page, role, name) {
     );
 }
 
+// The label of a calculator's first box, as a screen reader names the box.
+function firstBoxLabel(address) {
+    const screen = screens.find((one) => one.address === address);
+    const first = screen.controls.filter((row) => row.kind === 'box' && row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+    return screen.controls.find((row) => row.names === first.name).text;
+}
+
 for (const browserName of chosenBrowsers()) {
     describe(browserName, () => {
         let server;
@@ -260,6 +267,128 @@ for (const browserName of chosenBrowsers()) {
             assert.ok(await absent(page, 'button', 'خروج'));
             await (await control(page, 'button', 'ابدأ من جديد')).click();
             await control(page, 'button', 'خروج');
+            await page.closeAll();
+        });
+
+        // Keys and taps that come as fast as a student's: nothing waits for the page to settle.
+        const dialogShown = (page) => page.waitForFunction(() => document.querySelector('dialog[open]'), { timeout: 5000 });
+        const dialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 });
+
+        test('a dialog takes Enter, Space and Escape from the moment it shows, and a key after it goes on at once', async () => {
+            const page = await freshPage();
+            await open(page, '#cube');
+            await (await control(page, 'textbox', firstBoxLabel('cube'))).type('1e30');
+            const volume = await control(page, 'button', 'الحجم');
+            for (const key of ['Enter', ' ', 'Escape']) {
+                await volume.click();
+                await dialogShown(page);
+                await page.keyboard.press(key);
+                await dialogGone(page);
+            }
+            // The button that opened the warning takes the next key at once: Enter asks again.
+            await page.keyboard.press('Enter');
+            await dialogShown(page);
+            await page.keyboard.press('Enter');
+            await dialogGone(page);
+            assert.equal(await value(await control(page, 'textbox', firstBoxLabel('cube'))), '1e30');
+
+            // The exit question: Escape is لا, Enter and Space its designed default, نعم.
+            await open(page);
+            for (const key of ['Escape', 'Enter', ' ']) {
+                await (await control(page, 'button', 'خروج')).click();
+                await dialogShown(page);
+                await page.keyboard.press(key);
+                if (key === 'Escape') {
+                    await dialogGone(page);
+                    await control(page, 'button', 'خروج');
+                } else {
+                    await control(page, 'heading', 'انتهى البرنامج.');
+                    await (await control(page, 'button', 'ابدأ من جديد')).click();
+                }
+            }
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('Enter at once after Back goes to the button that opened the calculator', async () => {
+            const page = await freshPage();
+            await open(page);
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            await (await control(page, 'button', 'رجوع')).evaluate((button) => button.focus());
+            await page.keyboard.press('Enter');
+            await control(page, 'button', 'الأسطوانة');
+            await page.keyboard.press('Enter');
+            await control(page, 'textbox', 'نصف قطر القاعدة');
+            assert.match(await here(page), /#cylinder$/);
+            await page.closeAll();
+        });
+
+        // Two taps 50 ms apart where Back on a calculator and Exit on the menu overlap: a child's
+        // double tap. WebKitGTK has no touch screen to stand for: there a W3C touch is a mouse's click.
+        test('a double tap on Back stays on the menu, with no question', async () => {
+            const kPastDoubleTap = 500;
+            const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+            const phone = browserName === 'firefox' ? await kBrowsers.firefox({ phone: true }) : browser;
+            const page = await freshPage({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }, phone);
+            const box = (element) => element.evaluate((node) => JSON.parse(JSON.stringify(node.getBoundingClientRect())));
+            await open(page);
+            const exit = await box(await control(page, 'button', 'خروج'));
+            for (const screen of screens.filter((one) => one.resultBox)) {
+                const opener = screens[0].controls.find((row) => row.action?.target === screen.name);
+                await (await control(page, 'button', opener.text)).tap();
+                await control(page, 'textbox', firstBoxLabel(screen.address));
+                // Apart from the tap that opened the calculator, which may have been near.
+                await pause(kPastDoubleTap);
+                const backButton = await control(page, 'button', 'رجوع');
+                const back = await box(backButton);
+                const left = Math.max(back.left, exit.left);
+                const right = Math.min(back.right, exit.right);
+                const top = Math.max(back.top, exit.top);
+                const bottom = Math.min(back.bottom, exit.bottom);
+                const overlap = right - left > 4 && bottom - top > 4;
+                const x = Math.round(overlap ? (left + right) / 2 : back.left + back.width / 2);
+                const y = Math.round(overlap ? (top + bottom) / 2 : back.top + back.height / 2);
+                assert.ok(await backButton.evaluate((node, x, y) => document.elementFromPoint(x, y) === node, x, y), screen.name);
+                await page.touchscreen.tap(x, y);
+                await pause(50);
+                await page.touchscreen.tap(x, y);
+                await control(page, 'button', 'خروج');
+                // Time enough for a question to come, were it to come.
+                await pause(kPastDoubleTap);
+                assert.ok(!(await page.evaluate(() => !!document.querySelector('dialog[open]'))), `${screen.name}: no question`);
+                assert.ok(!(await here(page)).includes('#'), screen.name);
+            }
+            // A tap of its own on Exit still asks.
+            await page.touchscreen.tap(Math.round(exit.left + exit.width / 2), Math.round(exit.top + exit.height / 2));
+            await control(page, 'dialog', 'خروج');
+            await page.closeAll();
+            if (phone !== browser) await closeBrowser(phone);
+        });
+
+        test('the browser\'s Back answers an open dialog as Escape does, and stays on the screen', async () => {
+            const page = await freshPage();
+            await open(page);
+            await (await control(page, 'button', 'المكعب')).click();
+            const edge = await control(page, 'textbox', firstBoxLabel('cube'));
+            await edge.type('1e30');
+            await (await control(page, 'button', 'الحجم')).click();
+            await dialogShown(page);
+            await page.evaluate(() => history.back());
+            await dialogGone(page);
+            await focusIs(page, 'button', 'الحجم');
+            assert.match(await here(page), /#cube$/);
+            assert.equal(await value(edge), '1e30');
+            // Back now leaves the calculator, as ever.
+            await page.evaluate(() => history.back());
+            await control(page, 'button', 'خروج');
+
+            await (await control(page, 'button', 'خروج')).click();
+            await dialogShown(page);
+            await page.evaluate(() => history.back());
+            await dialogGone(page);
+            assert.ok(await absent(page, 'heading', 'انتهى البرنامج.'));
+            await focusIs(page, 'button', 'خروج');
+            assert.deepEqual(page.errors, []);
             await page.closeAll();
         });
 

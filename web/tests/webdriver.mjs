@@ -189,11 +189,7 @@ class ElementHandle {
     // screen to stand for), so what is tested here is the phone's size, not the finger.
     async tap() {
         const { x, y } = await this.middle();
-        const finger = new Pointer('finger', Pointer.Type.TOUCH);
-        const actions = this.page.driver
-            .actions()
-            .insert(finger, finger.move({ x, y, duration: 0 }), finger.press(), finger.release());
-        await this.page.command('tap', actions.perform());
+        await this.page.touchscreen.tap(x, y);
     }
 
     async type(text) {
@@ -209,6 +205,14 @@ class Page {
         this.keyboard = {
             press: (name) => this.command('key', this.driver.actions().sendKeys(keyOf(name)).perform()),
             type: (text) => this.command('typing', this.driver.actions().sendKeys(text).perform()),
+        };
+        this.touchscreen = {
+            tap: (x, y) => {
+                const finger = new Pointer('finger', Pointer.Type.TOUCH);
+                const at = { x: Math.round(x), y: Math.round(y), duration: 0 };
+                const actions = this.driver.actions().insert(finger, finger.move(at), finger.press(), finger.release());
+                return this.command('tap', actions.perform());
+            },
         };
     }
 
