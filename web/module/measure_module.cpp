@@ -75,7 +75,7 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
         = measure::take(static_cast<measure::Formula>(formula), texts);
     if (!measurement)
         return 0;
-    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[0] = measure::boxText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement);
     return 1;
 }
@@ -107,7 +107,7 @@ FILONAS_EXPORT("solve") int solve(int formula, int rounding)
                                                                     : measure::Rounding::Hundredth;
     measure::Solution lines = measure::solution(*measurement, name, inputNames, places);
     measure::Answer answer = measure::answer(*measurement, places);
-    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[0] = measure::boxText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement, places);
     outputs[2] = std::move(lines.formula);
     outputs[3] = std::move(lines.calculation);
