@@ -39,12 +39,14 @@ std::u16string numberText(float value, Digits digits = Digits::Western);
 // read right to left; a number with an exponent keeps its digits and exponent in one piece, left
 // to right, between a left-to-right isolate and its end (U+2066, U+2069), which a box reads past.
 
-// numberText as a result box shows it: "-⁦3.1428574e-06⁩". It reads back as numberText does.
+// numberText as a result box shows it: "-3.1428574e-06" with "3.1428574e-06" isolated. It reads
+// back as numberText does.
 std::u16string boxText(float value, Digits digits = Digits::Western);
 
 // A number as a solution writes it for a student: plainly where numberText is, otherwise its
-// digits times a power of ten, "-⁦٣٫١٤٢٨٥٧٤ × ١٠⁻⁶⁩", the exponent in raised Western digits,
-// the only raised digits there are.
+// digits times a power of ten, "-٣٫١٤٢٨٥٧٤ × ١٠⁻⁶", all but the sign isolated, the exponent in
+// raised Western digits, the only raised digits there are; a left-to-right mark (U+200E) before
+// the sign of times keeps it in the isolate's direction.
 std::u16string writtenNumber(float value, Digits digits = Digits::Western);
 
 // The same as it is said, the sign and the power of ten in words:

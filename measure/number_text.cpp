@@ -125,6 +125,7 @@ Parts partsOf(float value)
 // themselves: a box reads past them.
 constexpr char16_t kLeftToRightIsolate = u'\u2066';
 constexpr char16_t kPopIsolate = u'\u2069';
+constexpr char16_t kLeftToRightMark = u'\u200E';
 
 // Exponents as a book raises them. Only Western digits have raised forms, so every digit set
 // raises these.
@@ -229,6 +230,9 @@ std::u16string writtenNumber(float value, Digits digits)
         return text + inDigits(parts.digits.view(), digits);
     text += kLeftToRightIsolate;
     text += inDigits(parts.digits.view(), digits);
+    // Between two Arabic-Indic numbers the sign of times would take their right-to-left reading
+    // and set "١٠" before the digits: a left-to-right mark keeps it in the left-to-right run.
+    text += kLeftToRightMark;
     text += u" × ";
     text += inDigits("10", digits);
     text += raised(*parts.exponent);

@@ -324,29 +324,29 @@ void TestMeasure::aNumberIsSetForRightToLeftText_data()
     // The circle of radius ٠٫٠٠١: 22/7 × 0.001 × 0.001 as singles.
     QTest::newRow("tiny, arabic-indic")
         << 3.1428574e-06f << Digits::ArabicIndic << u"\u2066٣٫١٤٢٨٥٧٤e-٠٦\u2069"_qs
-        << u"\u2066٣٫١٤٢٨٥٧٤ × ١٠⁻⁶\u2069"_qs << u"٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs;
+        << u"\u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs << u"٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs;
     QTest::newRow("tiny, western") << 1e-7f << Digits::Western << u"\u20661e-07\u2069"_qs
-                                   << u"\u20661 × 10⁻⁷\u2069"_qs << u"1 ضرب عشرة أس سالب سبعة"_qs;
-    QTest::newRow("huge") << 1e30f << Digits::Western << u"\u20661e+30\u2069"_qs << u"\u20661 × 10³⁰\u2069"_qs
+                                   << u"\u20661\u200E × 10⁻⁷\u2069"_qs << u"1 ضرب عشرة أس سالب سبعة"_qs;
+    QTest::newRow("huge") << 1e30f << Digits::Western << u"\u20661e+30\u2069"_qs << u"\u20661\u200E × 10³⁰\u2069"_qs
                           << u"1 ضرب عشرة أس ثلاثون"_qs;
     QTest::newRow("largest single")
-        << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs << u"\u20663.4028235 × 10³⁸\u2069"_qs
+        << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs << u"\u20663.4028235\u200E × 10³⁸\u2069"_qs
         << u"3.4028235 ضرب عشرة أس ثمانية وثلاثون"_qs;
     QTest::newRow("negative tiny, extended arabic-indic")
         << -FLT_MIN << Digits::ExtendedArabicIndic << u"-\u2066۱٫۱۷۵۴۹۴۴e-۳۸\u2069"_qs
-        << u"-\u2066۱٫۱۷۵۴۹۴۴ × ۱۰⁻³⁸\u2069"_qs << u"سالب ۱٫۱۷۵۴۹۴۴ ضرب عشرة أس سالب ثمانية وثلاثون"_qs;
+        << u"-\u2066۱٫۱۷۵۴۹۴۴\u200E × ۱۰⁻³⁸\u2069"_qs << u"سالب ۱٫۱۷۵۴۹۴۴ ضرب عشرة أس سالب ثمانية وثلاثون"_qs;
     QTest::newRow("smallest denormal") << std::numeric_limits<float>::denorm_min() << Digits::Western
-                                       << u"\u20661e-45\u2069"_qs << u"\u20661 × 10⁻⁴⁵\u2069"_qs
+                                       << u"\u20661e-45\u2069"_qs << u"\u20661\u200E × 10⁻⁴⁵\u2069"_qs
                                        << u"1 ضرب عشرة أس سالب خمسة وأربعون"_qs;
     // The numbers from eleven to nineteen and the tens with ones read as Arabic counts them.
     QTest::newRow("eleven") << 1e-11f << Digits::Western << u"\u20661e-11\u2069"_qs
-                            << u"\u20661 × 10⁻¹¹\u2069"_qs << u"1 ضرب عشرة أس سالب أحد عشر"_qs;
+                            << u"\u20661\u200E × 10⁻¹¹\u2069"_qs << u"1 ضرب عشرة أس سالب أحد عشر"_qs;
     QTest::newRow("twelve") << 1e-12f << Digits::Western << u"\u20661e-12\u2069"_qs
-                            << u"\u20661 × 10⁻¹²\u2069"_qs << u"1 ضرب عشرة أس سالب اثنا عشر"_qs;
+                            << u"\u20661\u200E × 10⁻¹²\u2069"_qs << u"1 ضرب عشرة أس سالب اثنا عشر"_qs;
     QTest::newRow("nineteen") << 2.5e-19f << Digits::Western << u"\u20662.5e-19\u2069"_qs
-                              << u"\u20662.5 × 10⁻¹⁹\u2069"_qs << u"2.5 ضرب عشرة أس سالب تسعة عشر"_qs;
+                              << u"\u20662.5\u200E × 10⁻¹⁹\u2069"_qs << u"2.5 ضرب عشرة أس سالب تسعة عشر"_qs;
     QTest::newRow("twenty-one") << 1e21f << Digits::Western << u"\u20661e+21\u2069"_qs
-                                << u"\u20661 × 10²¹\u2069"_qs << u"1 ضرب عشرة أس واحد وعشرون"_qs;
+                                << u"\u20661\u200E × 10²¹\u2069"_qs << u"1 ضرب عشرة أس واحد وعشرون"_qs;
 }
 
 void TestMeasure::aNumberIsSetForRightToLeftText()
@@ -604,7 +604,7 @@ void TestMeasure::aResultShowsHowItCame_data()
     // -1e-60 is far below the smallest single: it rounds to -0.
     QTest::newRow("rectangle area too small, negative zero")
         << Formula::RectangleArea << QStringList{"1e-30", "-1e-30"}
-        << u"(-\u20661 × 10⁻³⁰\u2069) × \u20661 × 10⁻³⁰\u2069 = 0"_qs;
+        << u"(-\u20661\u200E × 10⁻³⁰\u2069) × \u20661\u200E × 10⁻³⁰\u2069 = 0"_qs;
     QTest::newRow("rectangle perimeter with an empty box")
         << Formula::RectanglePerimeter << QStringList{"", "4"} << u"(4 + 0) × 2 = 8"_qs;
 
@@ -716,7 +716,7 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
     QTest::newRow("circle area of a thousandth, the result with a power of ten")
         << Formula::CircleArea << QStringList{u"٠٫٠٠١"_qs} << u"المساحة"_qs << QStringList{u"طول نصف القطر"_qs}
         << QStringList{u"المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر"_qs, u"= ٢٢ ÷ ٧ × ٠٫٠٠١ × ٠٫٠٠١"_qs,
-               u"= \u2066٣٫١٤٢٨٥٧٤ × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs, u"تقريبًا ٠٫٠٠"_qs};
+               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs, u"تقريبًا ٠٫٠٠"_qs};
 }
 
 void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
@@ -789,7 +789,7 @@ void TestMeasure::theBooksAnswerIsExactThenRounded_data()
     // 1e-06 × 4 is written with an exponent, its exact value plainly.
     QTest::newRow("a small exponent input")
         << Formula::SquarePerimeter << QStringList{"1e-6"} << Rounding::Thousandth << u"0.000004"_qs
-        << u"0.000004"_qs << u"0.000"_qs << u"= \u20664 × 10⁻⁶\u2069 = 0.000004 ≈ 0.000"_qs;
+        << u"0.000004"_qs << u"0.000"_qs << u"= \u20664\u200E × 10⁻⁶\u2069 = 0.000004 ≈ 0.000"_qs;
     // (200001/2)³ = 8000120000600001/8: sixteen digits over the odd numerator.
     QTest::newRow("too large for an exact value: no exact and no rounded")
         << Formula::CubeVolume << QStringList{"100000.5"} << Rounding::Hundredth << QString() << QString()
