@@ -781,8 +781,9 @@ for (const browserName of chosenBrowsers()) {
                             const range = document.createRange();
                             range.setStart(text, i);
                             range.setEnd(text, i + 1);
-                            const [rect] = range.getClientRects();
-                            if (rect && rect.width > 0) seen.push({ c: text.data[i], x: rect.left + rect.width / 2 });
+                            // WebKit gives an empty rectangle too where a run of one direction ends.
+                            const rect = [...range.getClientRects()].find((one) => one.width > 0);
+                            if (rect) seen.push({ c: text.data[i], x: rect.left + rect.width / 2 });
                         }
                     }
                     if (probe) node.remove();
@@ -868,13 +869,6 @@ for (const browserName of chosenBrowsers()) {
             const both = await solutionSteps(page);
             const link = (await copied(page)).split('\n').at(-1);
             assert.ok(link.endsWith('#circle?T1=5&do=Command2+Command1'), link);
-            const other = await freshPage();
-            await open(other, link.slice(address.length));
-            await other.waitForFunction(() => document.querySelectorAll('.solution .solved').length === 2);
-            assert.deepEqual(await solutionSteps(other), both);
-            assert.equal(await other.evaluate(() => document.querySelector('.solution .latest .line').textContent), kArea);
-            await other.closeAll();
-
             // Too large: the warning, and nothing in طريقة الحل, the drawing or the copy stands for
             // the new text; the drawing marks it as the box shows it.
             const result = await control(page, 'textbox', 'الناتج');
@@ -894,6 +888,15 @@ for (const browserName of chosenBrowsers()) {
             assert.match(await description(page, result), /× 5 × 5 = /);
             assert.deepEqual(page.errors, []);
             await page.closeAll();
+
+            // One page at a time: WebKit's driver keeps one window.
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            await other.waitForFunction(() => document.querySelectorAll('.solution .solved').length === 2);
+            assert.deepEqual(await solutionSteps(other), both);
+            assert.equal(await other.evaluate(() => document.querySelector('.solution .latest .line').textContent), kArea);
+            assert.deepEqual(other.errors, []);
+            await other.closeAll();
         });
 
         // Chooses an option of the group named label, as a student picks it.
