@@ -198,6 +198,9 @@ struct Solution {
     std::u16string rounded;
     // The rounded line as it is read aloud, its sign in words: "تقريبًا 1.57"; empty with it.
     std::u16string roundedSpoken;
+    // The result line as it is read aloud where its number has a power of ten, which a screen
+    // reader would spell out sign by sign: "يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"; else empty.
+    std::u16string resultSpoken;
 };
 
 Solution solution(const Measurement& measurement, std::u16string_view name,

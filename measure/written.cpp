@@ -305,10 +305,13 @@ Solution solution(const Measurement& measurement, std::u16string_view name,
     const Answer book = answer(measurement, rounding);
     auto [result, exact, rounded] = bookSteps(measurement, book);
     std::u16string spoken = book.roundedDiffers ? roundedSpoken(book) : std::u16string();
+    std::u16string resultSpoken;
+    if (numberText(measurement.result).find(u'e') != std::u16string::npos)
+        resultSpoken = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
         std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
-        std::move(exact), std::move(rounded), std::move(spoken)};
+        std::move(exact), std::move(rounded), std::move(spoken), std::move(resultSpoken)};
 }
 
 } // namespace measure

@@ -716,7 +716,8 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
     QTest::newRow("circle area of a thousandth, the result with a power of ten")
         << Formula::CircleArea << QStringList{u"٠٫٠٠١"_qs} << u"المساحة"_qs << QStringList{u"طول نصف القطر"_qs}
         << QStringList{u"المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر"_qs, u"= ٢٢ ÷ ٧ × ٠٫٠٠١ × ٠٫٠٠١"_qs,
-               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs, u"تقريبًا ٠٫٠٠"_qs};
+               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs, u"تقريبًا ٠٫٠٠"_qs,
+               u"يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs};
 }
 
 void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
@@ -734,7 +735,7 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
     QStringList shown;
     for (const std::u16string* line : {&solution.formula, &solution.calculation, &solution.result,
-             &solution.exact, &solution.rounded, &solution.roundedSpoken})
+             &solution.exact, &solution.rounded, &solution.roundedSpoken, &solution.resultSpoken})
         if (!line->empty())
             shown << fromU16(*line);
     QCOMPARE(shown, lines);

@@ -150,7 +150,9 @@ std::string answersOf(const measure::Measurement& measurement)
             + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
             + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
             + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken) + "}";
+            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken)
+            + ",\"resultSpoken\":" + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken)
+            + "}";
     }
     return out + "]";
 }

@@ -59,7 +59,8 @@ class Measure {
     // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
     // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
     // any other value), the exact value as it is read aloud, and the rounded value; and the worked
-    // calculation spoken, its operators in words, and the solution's rounded line spoken.
+    // calculation spoken, its operators in words, and the solution's rounded line spoken, and its
+    // result line spoken where the result has a power of ten ('' otherwise).
     solve(formula, texts, name, inputNames, rounding = 2) {
         if (![0, 1, 2, 3].includes(rounding))
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
@@ -83,6 +84,7 @@ class Measure {
             },
             spoken: this.#receive(12),
             roundedSpoken: this.#receive(13),
+            resultSpoken: this.#receive(14),
         };
     }
 

@@ -143,7 +143,8 @@ function linesOf({ answer, measured, choices }) {
     return [
         { text: formula },
         { text: calculation },
-        { text: result, unit },
+        // A power of ten in words, as the announcement says it.
+        { text: result, unit, spoken: answer.resultSpoken || null },
         exact && { text: exact, unit, fraction: numerator ? { numerator, denominator, spoken: exactSpoken } : null },
         // Its sign in words: a speech engine says ≈ in English, if at all.
         rounded && { text: rounded, unit, spoken: answer.roundedSpoken },
