@@ -39,8 +39,9 @@ std::u16string numberText(float value, Digits digits = Digits::Western);
 // read right to left; a number with an exponent keeps its digits and exponent in one piece, left
 // to right, between a left-to-right isolate and its end (U+2066, U+2069), which a box reads past.
 
-// numberText as a result box shows it: "-3.1428574e-06" with "3.1428574e-06" isolated. It reads
-// back as numberText does.
+// numberText as a result box shows it: "-3.1428574e-06" with "3.1428574e-06" isolated, and a
+// negative number after a right-to-left mark (U+200F), for a box that takes its direction from its
+// text. It reads back as numberText does.
 std::u16string boxText(float value, Digits digits = Digits::Western);
 
 // A number as a solution writes it for a student: plainly where numberText is, otherwise its

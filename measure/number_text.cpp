@@ -126,6 +126,7 @@ Parts partsOf(float value)
 constexpr char16_t kLeftToRightIsolate = u'\u2066';
 constexpr char16_t kPopIsolate = u'\u2069';
 constexpr char16_t kLeftToRightMark = u'\u200E';
+constexpr char16_t kRightToLeftMark = u'\u200F';
 
 // Exponents as a book raises them. Only Western digits have raised forms, so every digit set
 // raises these.
@@ -208,7 +209,9 @@ std::u16string boxText(float value, Digits digits)
     if (!std::isfinite(value))
         return numberText(value, digits);
     const Parts parts = partsOf(value);
-    std::u16string text = parts.negative ? u"-" : u"";
+    // A box that takes its direction from its text (the desktop's) would set a sign with nothing
+    // of a direction after it on the left: the mark makes the text right to left.
+    std::u16string text = parts.negative ? std::u16string{kRightToLeftMark, u'-'} : u"";
     if (!parts.exponent)
         return text + inDigits(parts.digits.view(), digits);
     AsciiText exponent;

@@ -317,9 +317,10 @@ void TestMeasure::aNumberIsSetForRightToLeftText_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("spoken");
 
-    // The sign stays outside the isolate (U+2066 ... U+2069), first, read first.
+    // The sign stays outside the isolate (U+2066 ... U+2069), first, read first; in a box after a
+    // right-to-left mark (U+200F).
     QTest::newRow("plain negative, no isolate")
-        << -12.571428f << Digits::Western << u"-12.571428"_qs << u"-12.571428"_qs << u"سالب 12.571428"_qs;
+        << -12.571428f << Digits::Western << u"\u200F-12.571428"_qs << u"-12.571428"_qs << u"سالب 12.571428"_qs;
     QTest::newRow("zero") << 0.0f << Digits::ArabicIndic << u"٠"_qs << u"٠"_qs << u"٠"_qs;
     // The circle of radius ٠٫٠٠١: 22/7 × 0.001 × 0.001 as singles.
     QTest::newRow("tiny, arabic-indic")
@@ -333,7 +334,7 @@ void TestMeasure::aNumberIsSetForRightToLeftText_data()
         << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs << u"\u20663.4028235\u200E × 10³⁸\u2069"_qs
         << u"3.4028235 ضرب عشرة أس ثمانية وثلاثون"_qs;
     QTest::newRow("negative tiny, extended arabic-indic")
-        << -FLT_MIN << Digits::ExtendedArabicIndic << u"-\u2066۱٫۱۷۵۴۹۴۴e-۳۸\u2069"_qs
+        << -FLT_MIN << Digits::ExtendedArabicIndic << u"\u200F-\u2066۱٫۱۷۵۴۹۴۴e-۳۸\u2069"_qs
         << u"-\u2066۱٫۱۷۵۴۹۴۴\u200E × ۱۰⁻³⁸\u2069"_qs << u"سالب ۱٫۱۷۵۴۹۴۴ ضرب عشرة أس سالب ثمانية وثلاثون"_qs;
     QTest::newRow("smallest denormal") << std::numeric_limits<float>::denorm_min() << Digits::Western
                                        << u"\u20661e-45\u2069"_qs << u"\u20661\u200E × 10⁻⁴⁵\u2069"_qs
