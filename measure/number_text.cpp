@@ -147,8 +147,8 @@ std::u16string raised(int exponent)
 // A whole number from 1 to 99 in words, as an exponent is read: "ستة", "ثمانية وثلاثون".
 std::u16string inWords(int number)
 {
-    static constexpr std::u16string_view kOnes[] = {u"", u"واحد", u"اثنان", u"ثلاثة", u"أربعة", u"خمسة", u"ستة",
-        u"سبعة", u"ثمانية", u"تسعة"};
+    static constexpr std::u16string_view kOnes[]
+        = {u"", u"واحد", u"اثنان", u"ثلاثة", u"أربعة", u"خمسة", u"ستة", u"سبعة", u"ثمانية", u"تسعة"};
     static constexpr std::u16string_view kTens[]
         = {u"", u"عشرة", u"عشرون", u"ثلاثون", u"أربعون", u"خمسون", u"ستون", u"سبعون", u"ثمانون", u"تسعون"};
     const int ones = number % 10, tens = number / 10;

@@ -307,7 +307,8 @@ Solution solution(const Measurement& measurement, std::u16string_view name,
     std::u16string spoken = book.roundedDiffers ? roundedSpoken(book) : std::u16string();
     std::u16string resultSpoken;
     if (numberText(measurement.result).find(u'e') != std::u16string::npos)
-        resultSpoken = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
+        resultSpoken
+            = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
         std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),

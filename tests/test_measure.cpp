@@ -319,8 +319,8 @@ void TestMeasure::aNumberIsSetForRightToLeftText_data()
 
     // The sign stays outside the isolate (U+2066 ... U+2069), first, read first; in a box after a
     // right-to-left mark (U+200F).
-    QTest::newRow("plain negative, no isolate")
-        << -12.571428f << Digits::Western << u"\u200F-12.571428"_qs << u"-12.571428"_qs << u"سالب 12.571428"_qs;
+    QTest::newRow("plain negative, no isolate") << -12.571428f << Digits::Western << u"\u200F-12.571428"_qs
+                                                << u"-12.571428"_qs << u"سالب 12.571428"_qs;
     QTest::newRow("zero") << 0.0f << Digits::ArabicIndic << u"٠"_qs << u"٠"_qs << u"٠"_qs;
     // The circle of radius ٠٫٠٠١: 22/7 × 0.001 × 0.001 as singles.
     QTest::newRow("tiny, arabic-indic")
@@ -328,17 +328,17 @@ void TestMeasure::aNumberIsSetForRightToLeftText_data()
         << u"\u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs << u"٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs;
     QTest::newRow("tiny, western") << 1e-7f << Digits::Western << u"\u20661e-07\u2069"_qs
                                    << u"\u20661\u200E × 10⁻⁷\u2069"_qs << u"1 ضرب عشرة أس سالب سبعة"_qs;
-    QTest::newRow("huge") << 1e30f << Digits::Western << u"\u20661e+30\u2069"_qs << u"\u20661\u200E × 10³⁰\u2069"_qs
-                          << u"1 ضرب عشرة أس ثلاثون"_qs;
-    QTest::newRow("largest single")
-        << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs << u"\u20663.4028235\u200E × 10³⁸\u2069"_qs
-        << u"3.4028235 ضرب عشرة أس ثمانية وثلاثون"_qs;
+    QTest::newRow("huge") << 1e30f << Digits::Western << u"\u20661e+30\u2069"_qs
+                          << u"\u20661\u200E × 10³⁰\u2069"_qs << u"1 ضرب عشرة أس ثلاثون"_qs;
+    QTest::newRow("largest single") << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs
+                                    << u"\u20663.4028235\u200E × 10³⁸\u2069"_qs
+                                    << u"3.4028235 ضرب عشرة أس ثمانية وثلاثون"_qs;
     QTest::newRow("negative tiny, extended arabic-indic")
         << -FLT_MIN << Digits::ExtendedArabicIndic << u"\u200F-\u2066۱٫۱۷۵۴۹۴۴e-۳۸\u2069"_qs
         << u"-\u2066۱٫۱۷۵۴۹۴۴\u200E × ۱۰⁻³⁸\u2069"_qs << u"سالب ۱٫۱۷۵۴۹۴۴ ضرب عشرة أس سالب ثمانية وثلاثون"_qs;
-    QTest::newRow("smallest denormal") << std::numeric_limits<float>::denorm_min() << Digits::Western
-                                       << u"\u20661e-45\u2069"_qs << u"\u20661\u200E × 10⁻⁴⁵\u2069"_qs
-                                       << u"1 ضرب عشرة أس سالب خمسة وأربعون"_qs;
+    QTest::newRow("smallest denormal")
+        << std::numeric_limits<float>::denorm_min() << Digits::Western << u"\u20661e-45\u2069"_qs
+        << u"\u20661\u200E × 10⁻⁴⁵\u2069"_qs << u"1 ضرب عشرة أس سالب خمسة وأربعون"_qs;
     // The numbers from eleven to nineteen and the tens with ones read as Arabic counts them.
     QTest::newRow("eleven") << 1e-11f << Digits::Western << u"\u20661e-11\u2069"_qs
                             << u"\u20661\u200E × 10⁻¹¹\u2069"_qs << u"1 ضرب عشرة أس سالب أحد عشر"_qs;
@@ -664,7 +664,8 @@ void TestMeasure::aResultIsSpokenAsASentence_data()
         << u"سالب 1 ضرب عشرة أس سالب ثلاثون ضرب 2 ضرب عشرة أس عشرون ضرب 0 يساوي 0"_qs;
     // 1e10 is exact as a single and written plainly; its square, 1e20, is written with an exponent.
     QTest::newRow("a result with an exponent in extended arabic-indic digits")
-        << Formula::SquareArea << QStringList{u"۱e۱۰"_qs} << u"۱۰۰۰۰۰۰۰۰۰۰ تربيع يساوي ۱ ضرب عشرة أس عشرون"_qs;
+        << Formula::SquareArea << QStringList{u"۱e۱۰"_qs}
+        << u"۱۰۰۰۰۰۰۰۰۰۰ تربيع يساوي ۱ ضرب عشرة أس عشرون"_qs;
 }
 
 void TestMeasure::aResultIsSpokenAsASentence()
@@ -715,10 +716,11 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
         << QStringList{u"المحيط = (العرض + الطول) × 2"_qs, u"= (4 + 6) × 2"_qs, u"= 20"_qs};
     // 22/7 × 1/1000 × 1/1000 = 11/3500000, to the hundredth 0.00; the single a tiny number.
     QTest::newRow("circle area of a thousandth, the result with a power of ten")
-        << Formula::CircleArea << QStringList{u"٠٫٠٠١"_qs} << u"المساحة"_qs << QStringList{u"طول نصف القطر"_qs}
+        << Formula::CircleArea << QStringList{u"٠٫٠٠١"_qs} << u"المساحة"_qs
+        << QStringList{u"طول نصف القطر"_qs}
         << QStringList{u"المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر"_qs, u"= ٢٢ ÷ ٧ × ٠٫٠٠١ × ٠٫٠٠١"_qs,
-               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs, u"تقريبًا ٠٫٠٠"_qs,
-               u"يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs};
+               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs,
+               u"تقريبًا ٠٫٠٠"_qs, u"يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs};
 }
 
 void TestMeasure::aSolutionIsWrittenInTheResultsDigits()

@@ -151,8 +151,8 @@ std::string answersOf(const measure::Measurement& measurement)
             + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
             + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
             + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken)
-            + ",\"resultSpoken\":" + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken)
-            + "}";
+            + ",\"resultSpoken\":"
+            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken) + "}";
     }
     return out + "]";
 }
@@ -169,10 +169,10 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
-            + hex(measurement->result) + ",\"result\":" + jsonString(measure::boxText(measurement->result, measurement->digits))
-            + ",\"worked\":" + jsonString(measure::workedText(*measurement))
-            + ",\"answers\":" + answersOf(*measurement) + "}";
+            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs))
+            + ",\"value\":" + hex(measurement->result) + ",\"result\":"
+            + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
+            + jsonString(measure::workedText(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
     } else {
         row += ",\"result\":null}";
     }
