@@ -64,7 +64,7 @@ FILONAS_EXPORT("inputCount") int inputCount(int formula)
     return isFormula(formula) ? measure::inputCount(static_cast<measure::Formula>(formula)) : -1;
 }
 
-// The click on the request's texts (T1, T2, T3): 1 with the result's text as output 0 and the
+// The click on the request's texts (T1, T2, T3): 1 with the result's box text as output 0 and the
 // worked calculation as output 1; 0 when a number is too large; -1 for no formula.
 FILONAS_EXPORT("calculate") int calculate(int formula)
 {

@@ -44,8 +44,8 @@ class Measure {
         return this.#answer(this.#module.inputCount(checkedFormula(formula)));
     }
 
-    // The click on the boxes' texts T1, T2, T3: the result's text and the worked calculation, or
-    // null when a number is too large.
+    // The click on the boxes' texts T1, T2, T3: the result's text as a result box shows it and the
+    // worked calculation, or null when a number is too large.
     calculate(formula, texts) {
         this.#send(texts);
         if (this.#answer(this.#module.calculate(checkedFormula(formula))) === 0)
