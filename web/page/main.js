@@ -127,6 +127,10 @@ function formulaTexts(shown, arithmetic, digits) {
     );
 }
 
+function sameTexts(boxes, others) {
+    return boxes.length === others.length && boxes.every((box, i) => box.text === others[i].text);
+}
+
 // The views follow the boxes as the student types: the drawing their numbers, the formulas not
 // worked yet their digits. The measurements made with other numbers go from every view, the
 // drawing's shade with them: a step beside numbers the boxes no longer hold would be a wrong step.
@@ -134,10 +138,9 @@ function follow(shown, arithmetic) {
     if (open !== shown) return;
     const before = shown.example;
     shown.example = readBoxes(shown, arithmetic);
-    const texts = shown.example.boxes.map((box) => box.text);
-    if (before.boxes.some((box, i) => box.text !== texts[i])) {
+    if (before.boxes.length && !sameTexts(before.boxes, shown.example.boxes)) {
         shown.example = { ...shown.example, measured: null, answer: null };
-        shown.solution.keepOnly(texts);
+        shown.solution.keepOnly(shown.example.boxes.map((box) => box.text));
     }
     shown.drawing?.draw(shown.example);
     if (shown.example.digits !== before.digits)
@@ -235,7 +238,7 @@ async function measureInto(shown, row) {
     announce(unit ? `${answer.spoken} ${unit}` : answer.spoken);
     await shown.viewsBuilt;
     // Typing that came meanwhile has made this measurement old already.
-    if (open !== shown || shown.example.answer !== answer) return true;
+    if (open !== shown || !sameTexts(shown.example.boxes, example.boxes)) return true;
     shown.solution.show(shown.example);
     shown.drawing?.draw(shown.example);
     return true;

@@ -426,7 +426,7 @@ for (const browserName of chosenBrowsers()) {
             await page.waitForFunction(() => document.querySelector('.solution .latest'));
         }
 
-        test('طريقة الحل shows the formulas, then a result worked out in its digits; a warning leaves it, Back clears it', async () => {
+        test('طريقة الحل shows the formulas, then a result worked out in its digits; a box changed takes it away, Back clears it', async () => {
             const page = await freshPage();
             await open(page, '#cylinder');
             const formulas = [[kFormulaOfVolume], [kFormulaOfLateralArea], [kFormulaOfTotalArea]];
