@@ -54,7 +54,7 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
     if (!runtime.clickedByPointer())
         runtime.focus(screen, layout.resultBox);
     runtime.setText(
-        screen, layout.resultBox, qtext(measure::numberText(measurement->result, measurement->digits)));
+        screen, layout.resultBox, qtext(measure::boxText(measurement->result, measurement->digits)));
     // How the result came, with the numbers that were used, for the student to copy down.
     runtime.describe(screen, layout.resultBox, qtext(measure::workedText(*measurement)));
 }

@@ -54,7 +54,8 @@ void checkAnswer(
 {
     const measure::Answer answer = measure::answer(measurement, rounding);
     const std::optional<measure::Exact> exact = measure::exactValue(measurement);
-    std::u16string worked = u" = " + result;
+    // The worked calculation writes the result for a student: a power of ten in place of an exponent.
+    std::u16string worked = u" = " + measure::writtenNumber(measurement.result, measurement.digits);
     if (!exact) {
         fuzzing::require(answer.exact.empty() && answer.numerator.empty() && answer.denominator.empty()
                 && answer.exactSpoken.empty() && answer.rounded.empty() && !answer.exactDiffers
@@ -84,12 +85,14 @@ void checkAnswer(
 
         const bool fraction = !answer.numerator.empty();
         if (fraction) {
-            fuzzing::require(readBack(answer.numerator) == static_cast<double>(numerator)
+            // The sign is the whole fraction's, before it, on neither part.
+            fuzzing::require(readBack(answer.numerator) == static_cast<double>(magnitude(numerator))
                     && readBack(answer.denominator) == static_cast<double>(denominator),
-                "a fraction's numerator and denominator read back as themselves");
-            fuzzing::require(answer.exact == answer.numerator + u'/' + answer.denominator
-                    && answer.exactSpoken == answer.numerator + u" على " + answer.denominator,
-                "a fraction is written and spoken from its parts");
+                "a fraction's numerator and denominator read back as themselves, without a sign");
+            const std::u16string sign = numerator < 0 ? u"-" : u"";
+            fuzzing::require(answer.exact == sign + answer.numerator + u'/' + answer.denominator
+                    && answer.exactSpoken == sign + answer.numerator + u" على " + answer.denominator,
+                "a fraction is written and spoken from its sign and parts");
             std::int64_t rest = exact->denominator;
             while (rest % 2 == 0)
                 rest /= 2;

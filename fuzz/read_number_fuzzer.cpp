@@ -31,8 +31,14 @@ void checkReading(const std::u16string& text)
     const float single = static_cast<float>(reading.value);
     if (std::isfinite(single)) {
         for (const measure::Digits digits :
-            {measure::Digits::Western, measure::Digits::ArabicIndic, measure::Digits::ExtendedArabicIndic})
+            {measure::Digits::Western, measure::Digits::ArabicIndic, measure::Digits::ExtendedArabicIndic}) {
             fuzzing::requireReadsBack(measure::numberText(single, digits), single, digits);
+            // What a result box shows, its marks and isolates included, reads back too.
+            const fuzzing::ExactText boxed(measure::boxText(single, digits));
+            const measure::Reading back = measure::readNumber(boxed.view());
+            fuzzing::require(static_cast<float>(back.value) == single && back.digits == digits,
+                "a result box's text reads back as the same single");
+        }
     }
 }
 

@@ -239,13 +239,14 @@ Answer answer(const Measurement& measurement, Rounding rounding)
         answer.exact = text.in(measurement.digits);
         answer.exactSpoken = answer.exact;
     } else {
-        text.putWhole(numerator);
-        Ascii below;
+        Ascii above, below;
+        above.putWhole(numerator);
         below.putWhole(denominator);
-        answer.numerator = text.in(measurement.digits);
+        answer.numerator = above.in(measurement.digits);
         answer.denominator = below.in(measurement.digits);
-        answer.exact = joined(answer.numerator, u"/", answer.denominator);
-        answer.exactSpoken = joined(answer.numerator, u" على ", answer.denominator);
+        const std::u16string sign = text.in(measurement.digits);
+        answer.exact = sign + joined(answer.numerator, u"/", answer.denominator);
+        answer.exactSpoken = sign + joined(answer.numerator, u" على ", answer.denominator);
     }
 
     // Half away from zero on the magnitude: numerator × 1000 stays below 10^18.

@@ -34,6 +34,26 @@ Reading readNumber(std::u16string_view text);
 // with the Arabic decimal separator. Meant for finite values; calculate never passes others.
 std::u16string numberText(float value, Digits digits = Digits::Western);
 
+// Every number below is set for right-to-left text: its sign stands first, so that it is read
+// first and shows on the number's right, as the sign of every number and the whole calculation
+// read right to left; a number with an exponent keeps its digits and exponent in one piece, left
+// to right, between a left-to-right isolate and its end (U+2066, U+2069), which a box reads past.
+
+// numberText as a result box shows it: "-3.1428574e-06" with "3.1428574e-06" isolated, and a
+// negative number after a right-to-left mark (U+200F), for a box that takes its direction from its
+// text. It reads back as numberText does.
+std::u16string boxText(float value, Digits digits = Digits::Western);
+
+// A number as a solution writes it for a student: plainly where numberText is, otherwise its
+// digits times a power of ten, "-٣٫١٤٢٨٥٧٤ × ١٠⁻⁶", all but the sign isolated, the exponent in
+// raised Western digits, the only raised digits there are; a left-to-right mark (U+200E) before
+// the sign of times keeps it in the isolate's direction.
+std::u16string writtenNumber(float value, Digits digits = Digits::Western);
+
+// The same as it is said, the sign and the power of ten in words:
+// "سالب ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة".
+std::u16string spokenNumber(float value, Digits digits = Digits::Western);
+
 enum class Formula : unsigned char {
     CuboidVolume,
     CuboidLateralArea,
@@ -139,6 +159,8 @@ struct Answer {
     // negative one "-11/14"); empty when there is no exact value.
     std::u16string exact;
     // Of a fraction only, to set one over the other ("11" and "14"); empty for any other exact.
+    // Both without a sign: a negative fraction's sign stands before the whole fraction, as exact
+    // writes it.
     std::u16string numerator, denominator;
     // A fraction as it is read aloud, "11 على 14"; otherwise the same as exact.
     std::u16string exactSpoken;
@@ -151,14 +173,15 @@ struct Answer {
 
 Answer answer(const Measurement& measurement, Rounding rounding);
 
-// The calculation with the numbers used and its result, all in the result's digits, a negative
-// number in parentheses so that its sign is not taken for an operator: "22 ÷ 7 × 7 × 7 × 2 = 308".
+// The calculation with the numbers used and its result, all in the result's digits, each number
+// as writtenNumber writes it, a negative one in parentheses so that its sign is not taken for an
+// operator: "22 ÷ 7 × 7 × 7 × 2 = 308".
 // The exact value follows where its text differs from the result's, and the rounded one where it
 // is not the exact value: "22 ÷ 7 × 0.5 × 0.5 × 2 = 1.5714285 = 11/7 ≈ 1.57".
 std::u16string workedText(const Measurement& measurement, Rounding rounding = Rounding::Hundredth);
 
 // The same as a sentence for the ear, in the result's digits: the operators in words, a power as
-// it is read, a negative number's sign as a word, a fraction as it is read aloud.
+// it is read, each number as spokenNumber says it, a fraction as it is read aloud.
 // "22 قسمة 7 ضرب 7 ضرب 7 ضرب 2 يساوي 308", "... يساوي 1.5714285 يساوي 11 على 7 يساوي تقريبًا 1.57".
 // What a screen reader announces: it speaks an announcement with no punctuation, where ÷ × = are lost.
 std::u16string spokenText(const Measurement& measurement, Rounding rounding = Rounding::Hundredth);
@@ -176,6 +199,9 @@ struct Solution {
     std::u16string rounded;
     // The rounded line as it is read aloud, its sign in words: "تقريبًا 1.57"; empty with it.
     std::u16string roundedSpoken;
+    // The result line as it is read aloud where its number has a power of ten, which a screen
+    // reader would spell out sign by sign: "يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"; else empty.
+    std::u16string resultSpoken;
 };
 
 Solution solution(const Measurement& measurement, std::u16string_view name,

@@ -202,23 +202,15 @@ void write(std::u16string& text, std::span<const Term> terms, Digits digits, con
     }
 }
 
-// A number's text as it is heard: its sign as a word, and an exponent ("1e-06") as a power of ten.
-std::u16string spokenNumber(std::u16string_view written, Digits digits)
+// A plain number's or a fraction's text as it is heard: its sign as a word.
+std::u16string spokenSign(std::u16string_view written)
 {
     std::u16string text;
     if (!written.empty() && written.front() == u'-') {
         text += kWords.negative;
         written.remove_prefix(1);
     }
-    const std::size_t e = written.find(u'e');
-    text += written.substr(0, e);
-    if (e != std::u16string_view::npos) {
-        text += kWords.times;
-        text += numberText(10.0f, digits);
-        text += kWords.power;
-        text += spokenNumber(
-            numberText(static_cast<float>(readNumber(written.substr(e + 1)).value), digits), digits);
-    }
+    text += written;
     return text;
 }
 
@@ -228,7 +220,7 @@ std::u16string spokenNumber(std::u16string_view written, Digits digits)
 std::array<std::u16string, 3> bookSteps(const Measurement& measurement, const Answer& book)
 {
     const std::u16string equals(kSigns.equals.substr(1));
-    return {equals + numberText(measurement.result, measurement.digits),
+    return {equals + writtenNumber(measurement.result, measurement.digits),
         book.exactDiffers ? equals + book.exact : std::u16string(),
         book.roundedDiffers ? std::u16string(kSigns.approximately) + book.rounded : std::u16string()};
 }
@@ -239,9 +231,9 @@ std::u16string calculationText(const Measurement& measurement, const Wording& wo
 {
     std::u16string text;
     write(text, terms(measurement.formula), measurement.digits, wording, [&](std::size_t box) {
-        std::u16string number = numberText(measurement.inputs[box], measurement.digits);
         if (!wording.negative.empty())
-            return spokenNumber(number, measurement.digits);
+            return spokenNumber(measurement.inputs[box], measurement.digits);
+        std::u16string number = writtenNumber(measurement.inputs[box], measurement.digits);
         if (number.front() == u'-')
             number = u'(' + number + u')';
         return number;
@@ -250,9 +242,9 @@ std::u16string calculationText(const Measurement& measurement, const Wording& wo
 }
 
 // The rounded value as it is read aloud, its sign in words: "تقريبًا 1.57".
-std::u16string roundedSpoken(const Answer& book, Digits digits)
+std::u16string roundedSpoken(const Answer& book)
 {
-    return std::u16string(kWords.approximately) + spokenNumber(book.rounded, digits);
+    return std::u16string(kWords.approximately) + spokenSign(book.rounded);
 }
 
 } // namespace
@@ -294,15 +286,15 @@ std::u16string spokenText(const Measurement& measurement, Rounding rounding)
 {
     std::u16string text = calculationText(measurement, kWords);
     text += kWords.equals;
-    text += spokenNumber(numberText(measurement.result, measurement.digits), measurement.digits);
+    text += spokenNumber(measurement.result, measurement.digits);
     const Answer book = answer(measurement, rounding);
     if (book.exactDiffers) {
         text += kWords.equals;
-        text += spokenNumber(book.exactSpoken, measurement.digits);
+        text += spokenSign(book.exactSpoken);
     }
     if (book.roundedDiffers) {
         text += kWords.equals;
-        text += roundedSpoken(book, measurement.digits);
+        text += roundedSpoken(book);
     }
     return text;
 }
@@ -312,11 +304,15 @@ Solution solution(const Measurement& measurement, std::u16string_view name,
 {
     const Answer book = answer(measurement, rounding);
     auto [result, exact, rounded] = bookSteps(measurement, book);
-    std::u16string spoken = book.roundedDiffers ? roundedSpoken(book, measurement.digits) : std::u16string();
+    std::u16string spoken = book.roundedDiffers ? roundedSpoken(book) : std::u16string();
+    std::u16string resultSpoken;
+    if (numberText(measurement.result).find(u'e') != std::u16string::npos)
+        resultSpoken
+            = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
     // The lines under the formula start from its sign of equality, as on the board.
     return {formulaText(measurement.formula, name, inputNames, measurement.digits),
         std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
-        std::move(exact), std::move(rounded), std::move(spoken)};
+        std::move(exact), std::move(rounded), std::move(spoken), std::move(resultSpoken)};
 }
 
 } // namespace measure

@@ -93,7 +93,8 @@ private slots:
         row("square area", Form5, "T1=5", "Command1", "25");
         row("square perimeter", Form5, "T1=5", "Command2", "20");
         row("square of negative side: area", Form5, "T1=-3", "Command1", "9");
-        row("square of negative side: perimeter", Form5, "T1=-3", "Command2", "-12");
+        // After a right-to-left mark, so that the box sets the sign on the right, read first.
+        row("square of negative side: perimeter", Form5, "T1=-3", "Command2", QStringLiteral(u"\u200F-12"));
         row("letters after the number are ignored", Form5, "T1=5abc", "Command1", "25");
         row("rectangle area", Form6, "T1=6;T2=4", "Command1", "24");
         row("rectangle perimeter", Form6, "T1=6;T2=4", "Command2", "20");
@@ -310,7 +311,8 @@ private slots:
         QCOMPARE(runtime->warnings.size(), 1);
         type(*runtime, ScreenId::Form5, "T1", QStringLiteral("1e18"));
         click(*runtime, ScreenId::Form5, "Command1");
-        QCOMPARE(box(*runtime, ScreenId::Form5, "T2")->text(), QStringLiteral("1e+36"));
+        // Isolated left to right, to read in one piece.
+        QCOMPARE(box(*runtime, ScreenId::Form5, "T2")->text(), QStringLiteral(u"\u20661e+36\u2069"));
         QCOMPARE(runtime->warnings.size(), 1);
     }
 };

@@ -6,6 +6,7 @@
 // and every formula through the whole click procedure. Expected values are worked by hand.
 #include "measure.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -83,6 +84,8 @@ private slots:
     void aResultIsWrittenInItsShortestText_data();
     void aResultIsWrittenInItsShortestText();
     void everyWrittenTextReadsBackAsTheSameSingle();
+    void aNumberIsSetForRightToLeftText_data();
+    void aNumberIsSetForRightToLeftText();
     void everyMeasurementFollowsItsFormula_data();
     void everyMeasurementFollowsItsFormula();
     void aNumberTooLargeGivesNoResult_data();
@@ -291,7 +294,10 @@ void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle()
             const std::u16string text = measure::numberText(value, digits);
             const measure::Reading reading = measure::readNumber(text);
             const float back = static_cast<float>(reading.value);
-            if (back != value || reading.digits != digits) {
+            // What a result box shows reads back the same: a box reads past the isolates.
+            const measure::Reading boxed = measure::readNumber(measure::boxText(value, digits));
+            if (back != value || reading.digits != digits || boxed.value != reading.value
+                || boxed.digits != digits) {
                 QFAIL(qPrintable(QStringLiteral("%1 (bits %2, seed %3) written as %4 reads back as %5")
                                      .arg(value, 0, 'g', 9)
                                      .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar(u'0'))
@@ -301,6 +307,60 @@ void TestMeasure::everyWrittenTextReadsBackAsTheSameSingle()
             }
         }
     }
+}
+
+void TestMeasure::aNumberIsSetForRightToLeftText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<Digits>("digits");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+
+    // The sign stays outside the isolate (U+2066 ... U+2069), first, read first; in a box after a
+    // right-to-left mark (U+200F).
+    QTest::newRow("plain negative, no isolate") << -12.571428f << Digits::Western << u"\u200F-12.571428"_qs
+                                                << u"-12.571428"_qs << u"سالب 12.571428"_qs;
+    QTest::newRow("zero") << 0.0f << Digits::ArabicIndic << u"٠"_qs << u"٠"_qs << u"٠"_qs;
+    // The circle of radius ٠٫٠٠١: 22/7 × 0.001 × 0.001 as singles.
+    QTest::newRow("tiny, arabic-indic")
+        << 3.1428574e-06f << Digits::ArabicIndic << u"\u2066٣٫١٤٢٨٥٧٤e-٠٦\u2069"_qs
+        << u"\u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs << u"٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs;
+    QTest::newRow("tiny, western") << 1e-7f << Digits::Western << u"\u20661e-07\u2069"_qs
+                                   << u"\u20661\u200E × 10⁻⁷\u2069"_qs << u"1 ضرب عشرة أس سالب سبعة"_qs;
+    QTest::newRow("huge") << 1e30f << Digits::Western << u"\u20661e+30\u2069"_qs
+                          << u"\u20661\u200E × 10³⁰\u2069"_qs << u"1 ضرب عشرة أس ثلاثون"_qs;
+    QTest::newRow("largest single") << FLT_MAX << Digits::Western << u"\u20663.4028235e+38\u2069"_qs
+                                    << u"\u20663.4028235\u200E × 10³⁸\u2069"_qs
+                                    << u"3.4028235 ضرب عشرة أس ثمانية وثلاثون"_qs;
+    QTest::newRow("negative tiny, extended arabic-indic")
+        << -FLT_MIN << Digits::ExtendedArabicIndic << u"\u200F-\u2066۱٫۱۷۵۴۹۴۴e-۳۸\u2069"_qs
+        << u"-\u2066۱٫۱۷۵۴۹۴۴\u200E × ۱۰⁻³⁸\u2069"_qs << u"سالب ۱٫۱۷۵۴۹۴۴ ضرب عشرة أس سالب ثمانية وثلاثون"_qs;
+    QTest::newRow("smallest denormal")
+        << std::numeric_limits<float>::denorm_min() << Digits::Western << u"\u20661e-45\u2069"_qs
+        << u"\u20661\u200E × 10⁻⁴⁵\u2069"_qs << u"1 ضرب عشرة أس سالب خمسة وأربعون"_qs;
+    // The numbers from eleven to nineteen and the tens with ones read as Arabic counts them.
+    QTest::newRow("eleven") << 1e-11f << Digits::Western << u"\u20661e-11\u2069"_qs
+                            << u"\u20661\u200E × 10⁻¹¹\u2069"_qs << u"1 ضرب عشرة أس سالب أحد عشر"_qs;
+    QTest::newRow("twelve") << 1e-12f << Digits::Western << u"\u20661e-12\u2069"_qs
+                            << u"\u20661\u200E × 10⁻¹²\u2069"_qs << u"1 ضرب عشرة أس سالب اثنا عشر"_qs;
+    QTest::newRow("nineteen") << 2.5e-19f << Digits::Western << u"\u20662.5e-19\u2069"_qs
+                              << u"\u20662.5\u200E × 10⁻¹⁹\u2069"_qs << u"2.5 ضرب عشرة أس سالب تسعة عشر"_qs;
+    QTest::newRow("twenty-one") << 1e21f << Digits::Western << u"\u20661e+21\u2069"_qs
+                                << u"\u20661\u200E × 10²¹\u2069"_qs << u"1 ضرب عشرة أس واحد وعشرون"_qs;
+}
+
+void TestMeasure::aNumberIsSetForRightToLeftText()
+{
+    QFETCH(float, value);
+    QFETCH(Digits, digits);
+    QFETCH(QString, box);
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+
+    QCOMPARE(fromU16(measure::boxText(value, digits)), box);
+    QCOMPARE(fromU16(measure::writtenNumber(value, digits)), written);
+    QCOMPARE(fromU16(measure::spokenNumber(value, digits)), spoken);
 }
 
 void TestMeasure::everyMeasurementFollowsItsFormula_data()
@@ -544,7 +604,8 @@ void TestMeasure::aResultShowsHowItCame_data()
         << Formula::RectangleArea << QStringList{"0.1", "0.1"} << u"0.1 × 0.1 = 0.010000001 = 0.01"_qs;
     // -1e-60 is far below the smallest single: it rounds to -0.
     QTest::newRow("rectangle area too small, negative zero")
-        << Formula::RectangleArea << QStringList{"1e-30", "-1e-30"} << u"(-1e-30) × 1e-30 = 0"_qs;
+        << Formula::RectangleArea << QStringList{"1e-30", "-1e-30"}
+        << u"(-\u20661\u200E × 10⁻³⁰\u2069) × \u20661\u200E × 10⁻³⁰\u2069 = 0"_qs;
     QTest::newRow("rectangle perimeter with an empty box")
         << Formula::RectanglePerimeter << QStringList{"", "4"} << u"(4 + 0) × 2 = 8"_qs;
 
@@ -600,10 +661,11 @@ void TestMeasure::aResultIsSpokenAsASentence_data()
     // An exponent is a power of ten; -1e-30 × 2e20 × 0 is -0, which is just 0.
     QTest::newRow("numbers with an exponent, cuboid volume")
         << Formula::CuboidVolume << QStringList{"2e20", "-1e-30", "0"}
-        << u"سالب 1 ضرب 10 أس سالب 30 ضرب 2 ضرب 10 أس 20 ضرب 0 يساوي 0"_qs;
+        << u"سالب 1 ضرب عشرة أس سالب ثلاثون ضرب 2 ضرب عشرة أس عشرون ضرب 0 يساوي 0"_qs;
     // 1e10 is exact as a single and written plainly; its square, 1e20, is written with an exponent.
     QTest::newRow("a result with an exponent in extended arabic-indic digits")
-        << Formula::SquareArea << QStringList{u"۱e۱۰"_qs} << u"۱۰۰۰۰۰۰۰۰۰۰ تربيع يساوي ۱ ضرب ۱۰ أس ۲۰"_qs;
+        << Formula::SquareArea << QStringList{u"۱e۱۰"_qs}
+        << u"۱۰۰۰۰۰۰۰۰۰۰ تربيع يساوي ۱ ضرب عشرة أس عشرون"_qs;
 }
 
 void TestMeasure::aResultIsSpokenAsASentence()
@@ -652,6 +714,13 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits_data()
         << Formula::RectanglePerimeter << QStringList{u"٦"_qs, u"4"_qs} << u"المحيط"_qs
         << QStringList{u"الطول"_qs, u"العرض"_qs}
         << QStringList{u"المحيط = (العرض + الطول) × 2"_qs, u"= (4 + 6) × 2"_qs, u"= 20"_qs};
+    // 22/7 × 1/1000 × 1/1000 = 11/3500000, to the hundredth 0.00; the single a tiny number.
+    QTest::newRow("circle area of a thousandth, the result with a power of ten")
+        << Formula::CircleArea << QStringList{u"٠٫٠٠١"_qs} << u"المساحة"_qs
+        << QStringList{u"طول نصف القطر"_qs}
+        << QStringList{u"المساحة = ٢٢ ÷ ٧ × طول نصف القطر × طول نصف القطر"_qs, u"= ٢٢ ÷ ٧ × ٠٫٠٠١ × ٠٫٠٠١"_qs,
+               u"= \u2066٣٫١٤٢٨٥٧٤\u200E × ١٠⁻⁶\u2069"_qs, u"= ١١/٣٥٠٠٠٠٠"_qs, u"≈ ٠٫٠٠"_qs,
+               u"تقريبًا ٠٫٠٠"_qs, u"يساوي ٣٫١٤٢٨٥٧٤ ضرب عشرة أس سالب ستة"_qs};
 }
 
 void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
@@ -669,7 +738,7 @@ void TestMeasure::aSolutionIsWrittenInTheResultsDigits()
     const measure::Solution solution = measure::solution(*measurement, viewOf(name), names);
     QStringList shown;
     for (const std::u16string* line : {&solution.formula, &solution.calculation, &solution.result,
-             &solution.exact, &solution.rounded, &solution.roundedSpoken})
+             &solution.exact, &solution.rounded, &solution.roundedSpoken, &solution.resultSpoken})
         if (!line->empty())
             shown << fromU16(*line);
     QCOMPARE(shown, lines);
@@ -711,7 +780,7 @@ void TestMeasure::theBooksAnswerIsExactThenRounded_data()
         << Formula::RectangleArea << QStringList{"-1.005", "1"} << Rounding::Hundredth << u"-1.005"_qs
         << u"-1.005"_qs << u"-1.01"_qs << u"= -1.005 ≈ -1.01"_qs;
     // 22/7 × 2 × -1/2; -3.142857... to the whole number.
-    QTest::newRow("a negative input keeps its sign on the numerator")
+    QTest::newRow("a negative fraction's sign stands before the whole fraction")
         << Formula::CirclePerimeter << QStringList{"-0.5"} << Rounding::Whole << u"-22/7"_qs
         << u"-22 على 7"_qs << u"-3"_qs << u"= -3.142857 = -22/7 ≈ -3"_qs;
     QTest::newRow("a negative value that rounds to zero has no sign")
@@ -724,7 +793,7 @@ void TestMeasure::theBooksAnswerIsExactThenRounded_data()
     // 1e-06 × 4 is written with an exponent, its exact value plainly.
     QTest::newRow("a small exponent input")
         << Formula::SquarePerimeter << QStringList{"1e-6"} << Rounding::Thousandth << u"0.000004"_qs
-        << u"0.000004"_qs << u"0.000"_qs << u"= 4e-06 = 0.000004 ≈ 0.000"_qs;
+        << u"0.000004"_qs << u"0.000"_qs << u"= \u20664\u200E × 10⁻⁶\u2069 = 0.000004 ≈ 0.000"_qs;
     // (200001/2)³ = 8000120000600001/8: sixteen digits over the odd numerator.
     QTest::newRow("too large for an exact value: no exact and no rounded")
         << Formula::CubeVolume << QStringList{"100000.5"} << Rounding::Hundredth << QString() << QString()
@@ -756,8 +825,9 @@ void TestMeasure::theBooksAnswerIsExactThenRounded()
     QCOMPARE(fromU16(answer.exactSpoken), spoken);
     QCOMPARE(fromU16(answer.rounded), rounded);
     QCOMPARE(measure::exactValue(*measurement).has_value(), !exact.isEmpty());
-    // A fraction's parts are what stands either side of its slash, and only a fraction has them.
-    const QStringList parts = exact.split(u'/');
+    // A fraction's parts are what stands either side of its slash, and only a fraction has them;
+    // its sign is the whole fraction's, on neither part.
+    const QStringList parts = QString(exact).remove(QRegularExpression(u"^-"_qs)).split(u'/');
     QCOMPARE(fromU16(answer.numerator), parts.size() == 2 ? parts[0] : QString());
     QCOMPARE(fromU16(answer.denominator), parts.size() == 2 ? parts[1] : QString());
 

@@ -43,7 +43,7 @@ bool isNumberText(const QString& text)
     if (!reading.hasDigits || !std::isfinite(reading.value))
         return false;
     const float value = float(reading.value);
-    return std::isfinite(value) && measure::numberText(value, reading.digits) == view(text);
+    return std::isfinite(value) && measure::boxText(value, reading.digits) == view(text);
 }
 
 const ControlDesign* designRow(ScreenId screen, const QString& name)

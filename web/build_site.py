@@ -135,7 +135,8 @@ def make_fonts(site, data):
                             if row.get("names") or (row.get("action") or {}).get("kind") == "measure")
     # The units a result and a mark may carry, with the signs of the book's answer.
     units = "".join(re.findall(r'<input type="radio"[^>]*>([^<]*)</label>', (PAGE / "index.html").read_text(encoding="utf-8")))
-    make_font(site, "amiri-regular", formula_words + units + NUMBERS + ISOLATES + " ()×÷=أس…/²³≈")
+    # The raised digits of a power of ten (١٠⁻⁶); the face has no raised minus, which falls back.
+    make_font(site, "amiri-regular", formula_words + units + NUMBERS + ISOLATES + " ()×÷=أس…/²³≈⁰¹⁴⁵⁶⁷⁸⁹⁻")
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 
 

@@ -98,6 +98,7 @@ test('the solution of the cylinder of radius 7 and height 2 ends in 308, in the 
         },
         spoken: '٢٢ قسمة ٧ ضرب ٧ ضرب ٧ ضرب ٢ يساوي ٣٠٨',
         roundedSpoken: '',
+        resultSpoken: '',
     });
     // Boxes beyond the formula's are left aside, and missing ones are empty.
     assert.deepEqual(measure.solve(Formula.SquareArea, ['3', '1e39'], 'المساحة', ['الضلع']).solution, [
@@ -174,9 +175,9 @@ test('every click and formula text of the desktop table comes out the same', asy
         if ('calculate' in row) {
             const expected = row.result === null ? null : { result: row.result, worked: row.worked };
             assert.deepEqual(measure.calculate(row.calculate, row.inputs), expected, line);
-            row.answers?.forEach(({ worked, solution, spoken, roundedSpoken, ...answer }, rounding) => {
+            row.answers?.forEach(({ worked, solution, spoken, roundedSpoken, resultSpoken, ...answer }, rounding) => {
                 const solved = measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames, rounding);
-                assert.deepEqual(solved, { result: row.result, worked, solution, answer, spoken, roundedSpoken }, line);
+                assert.deepEqual(solved, { result: row.result, worked, solution, answer, spoken, roundedSpoken, resultSpoken }, line);
             });
             if (row.result === null)
                 assert.equal(measure.solve(row.calculate, row.inputs, 'الحجم', kSolutionNames), null, line);

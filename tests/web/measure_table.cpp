@@ -150,7 +150,9 @@ std::string answersOf(const measure::Measurement& measurement)
             + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
             + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
             + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken) + "}";
+            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken)
+            + ",\"resultSpoken\":"
+            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken) + "}";
     }
     return out + "]";
 }
@@ -167,10 +169,10 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs)) + ",\"value\":"
-            + hex(measurement->result) + ",\"result\":" + jsonString(*measure::calculate(formula, views))
-            + ",\"worked\":" + jsonString(measure::workedText(*measurement))
-            + ",\"answers\":" + answersOf(*measurement) + "}";
+            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs))
+            + ",\"value\":" + hex(measurement->result) + ",\"result\":"
+            + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
+            + jsonString(measure::workedText(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
     } else {
         row += ",\"result\":null}";
     }

@@ -154,7 +154,22 @@ kAnswerWalk = [
     ("Down", ["Down"]),
 ]
 
-kWalks = {"menu": kWalk, "answer": kAnswerWalk}
+# A negative result, then a tiny one, each said in words: its sign as سالب, its power of ten as
+# عشرة أس.
+kNumbersWalk = [
+    ("Tab to الدائرة on the menu", [("tab to", "الدائرة")]),
+    ("Return on الدائرة", ["Return"]),
+    ("-4, typed at once", ["minus", ("type", "4")]),
+    ("Tab to المحيط", [("tab to", "المحيط")]),
+    ("Return on المحيط", ["Return"]),
+    ("Shift+Tab to طول نصف القطر", [("shift tab to", "المساحة"), "shift+Tab"]),
+    # xdotool cannot type the Arabic decimal separator on the server's keymap.
+    ("Ctrl+A, then 0.001", ["ctrl+a", ("type", "0.001")]),
+    ("Tab to المساحة", [("tab to", "المساحة")]),
+    ("Return on المساحة", ["Return"]),
+]
+
+kWalks = {"menu": kWalk, "answer": kAnswerWalk, "numbers": kNumbersWalk}
 
 
 def ensure_locale():
@@ -393,7 +408,8 @@ def main():
     parser.add_argument("--site", type=Path, default=kRoot / "build-web" / "site")
     parser.add_argument("--out", type=Path, default=kRoot / "build-listen")
     parser.add_argument("--walk", choices=sorted(kWalks), default="menu",
-                        help="menu: every screen, results and dialogs; answer: the book's answer in طريقة الحل")
+                        help="menu: every screen, results and dialogs; answer: the book's answer in طريقة الحل; "
+                        "numbers: a negative and a tiny result said in words")
     args = parser.parse_args()
     if not (args.site / "index.html").is_file():
         raise Failure(f"no site in {args.site}: build one with web/build.sh {args.site}")

@@ -26,7 +26,7 @@ namespace {
 
 std::vector<std::uint32_t> requestLengths;
 std::u16string requestUnits;
-std::array<std::u16string, 14> outputs;
+std::array<std::u16string, 15> outputs;
 std::array<double, 3> boxValues{};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -64,7 +64,7 @@ FILONAS_EXPORT("inputCount") int inputCount(int formula)
     return isFormula(formula) ? measure::inputCount(static_cast<measure::Formula>(formula)) : -1;
 }
 
-// The click on the request's texts (T1, T2, T3): 1 with the result's text as output 0 and the
+// The click on the request's texts (T1, T2, T3): 1 with the result's box text as output 0 and the
 // worked calculation as output 1; 0 when a number is too large; -1 for no formula.
 FILONAS_EXPORT("calculate") int calculate(int formula)
 {
@@ -75,7 +75,7 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
         = measure::take(static_cast<measure::Formula>(formula), texts);
     if (!measurement)
         return 0;
-    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[0] = measure::boxText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement);
     return 1;
 }
@@ -86,7 +86,8 @@ FILONAS_EXPORT("calculate") int calculate(int formula)
 // calculation and the solution's first three lines; 5 to 9 the answer's exact value, its numerator
 // and denominator, the exact value spoken, and the rounded value; 10 and 11 the solution's lines of
 // the exact and the rounded value (empty where it leaves them out); 12 the worked calculation
-// spoken, for a screen reader to announce, and 13 the rounded line spoken. Returns 1, plus 2 when
+// spoken, for a screen reader to announce, 13 the rounded line spoken and 14 the result line
+// spoken where its number has a power of ten (empty otherwise). Returns 1, plus 2 when
 // the exact value is not the result's text and 4 when the rounded value is not the exact one; 0
 // when a number is too large; -1 for no formula.
 FILONAS_EXPORT("solve") int solve(int formula, int rounding)
@@ -107,7 +108,7 @@ FILONAS_EXPORT("solve") int solve(int formula, int rounding)
                                                                     : measure::Rounding::Hundredth;
     measure::Solution lines = measure::solution(*measurement, name, inputNames, places);
     measure::Answer answer = measure::answer(*measurement, places);
-    outputs[0] = measure::numberText(measurement->result, measurement->digits);
+    outputs[0] = measure::boxText(measurement->result, measurement->digits);
     outputs[1] = measure::workedText(*measurement, places);
     outputs[2] = std::move(lines.formula);
     outputs[3] = std::move(lines.calculation);
@@ -121,6 +122,7 @@ FILONAS_EXPORT("solve") int solve(int formula, int rounding)
     outputs[11] = std::move(lines.rounded);
     outputs[12] = measure::spokenText(*measurement, places);
     outputs[13] = std::move(lines.roundedSpoken);
+    outputs[14] = std::move(lines.resultSpoken);
     return 1 | (answer.exactDiffers ? 2 : 0) | (answer.roundedDiffers ? 4 : 0);
 }
 

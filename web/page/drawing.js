@@ -15,6 +15,7 @@ const kTilt = 0.3; // a circle seen from a little above
 const kGap = 6; // between an edge and its mark
 const kMargin = 5; // for the marks' halo and the thick outline
 const kLongestText = 12; // code points of a text that is no number, on a mark
+const kLongestNumber = 24; // of a number as typed
 
 // By address: the boxes' lengths in a book's usual proportions (T1 first), the room a figure
 // takes, the figure.
@@ -159,10 +160,10 @@ function overlap(a, b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// A text that is no number, shown as typed but cut short.
-function cut(text) {
+// A box's text as typed, cut short where it is long.
+function cut(text, longest = kLongestText) {
     const points = Array.from(text.trim());
-    return points.length > kLongestText ? `${points.slice(0, kLongestText).join('')}…` : points.join('');
+    return points.length > longest ? `${points.slice(0, longest).join('')}…` : points.join('');
 }
 
 // Each mark beside its edge by its size (boxes: the marks' texts measured where they stand),
@@ -223,14 +224,22 @@ function viewBox([x0, y0, x1, y1], room) {
     return [left, top, w, h].map((n) => n.toFixed(1)).join(' ');
 }
 
-// What a mark and the drawing's name say of each box: its label, and its number with the unit of
-// length, or the text typed where it holds no number.
+// What a mark and the drawing's name say of each box: its label, and its text as the box shows it
+// (the same number is never written two ways on one screen), with the unit of length where it
+// holds a number.
 function lengthsSaid(example) {
     const unit = unitWords(example.choices.unit).written;
     return example.boxes.map(({ label, written, text }) => {
-        const value = written ? [written, unit].filter(Boolean).join(' ') : text ? cut(text) : '';
-        return { label, value };
+        const typed = written ? cut(text, kLongestNumber) : cut(text);
+        return { label, typed, unit: written && typed ? unit : '', value: [typed, written && unit].filter(Boolean).join(' ') };
     });
+}
+
+// A number in right-to-left text as every view sets it: its sign first, read first, then the rest
+// isolated left to right in one piece (an exponent's "e" and its digits too), then the unit.
+function isolated(typed, unit) {
+    const [, sign, rest] = /^([-+\u2212]?)(.*)$/su.exec(typed);
+    return `${sign}\u2066${rest}\u2069${unit ? ` ${unit}` : ''}`;
 }
 
 // The drawing for a screen, not yet in the document (null for one with no shape); labels: its
@@ -287,9 +296,8 @@ export function buildDrawing(screen, labels) {
             paths[i].setAttribute('class', part.measures.includes(shaded) ? `${part.className} shaded` : part.className);
         });
         marks.forEach((mark, i) => {
-            const { label, value } = said[mark.box];
-            // The number as one unit, in whatever direction it runs, whatever surrounds it.
-            texts[i].textContent = value ? `${label} = \u2068${value}\u2069` : label;
+            const { label, typed, unit } = said[mark.box];
+            texts[i].textContent = typed ? `${label} = ${isolated(typed, unit)}` : label;
         });
 
         // All measured before any moves: one layout a drawing.

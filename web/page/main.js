@@ -128,14 +128,23 @@ function formulaTexts(shown, arithmetic, digits) {
     );
 }
 
+function sameTexts(boxes, others) {
+    return boxes.length === others.length && boxes.every((box, i) => box.text === others[i].text);
+}
+
 // The views follow the boxes as the student types: the drawing their numbers, the formulas not
-// worked yet their digits.
+// worked yet their digits. The measurements made with other numbers go from every view, the
+// drawing's shade with them: a step beside numbers the boxes no longer hold would be a wrong step.
 function follow(shown, arithmetic) {
     if (open !== shown) return;
-    const digits = shown.example.digits;
+    const before = shown.example;
     shown.example = readBoxes(shown, arithmetic);
+    if (before.boxes.length && !sameTexts(before.boxes, shown.example.boxes)) {
+        shown.example = { ...shown.example, measured: null, answer: null };
+        shown.solution.keepOnly(shown.example.boxes.map((box) => box.text));
+    }
     shown.drawing?.draw(shown.example);
-    if (shown.example.digits !== digits)
+    if (shown.example.digits !== before.digits)
         shown.solution.rewrite(formulaTexts(shown, arithmetic, shown.example.digits));
 }
 
@@ -148,7 +157,7 @@ function choose(shown, arithmetic, choices) {
         const again = { ...example, choices };
         return { ...again, answer: solve(again, arithmetic) };
     });
-    for (const example of solved) shown.solution.show(example, linkTo(shown, example));
+    for (const example of solved) shown.solution.show(example);
     if (solved.length) {
         const latest = solved.at(-1);
         shown.example = { ...shown.example, answer: latest.answer };
@@ -157,10 +166,14 @@ function choose(shown, arithmetic, choices) {
     shown.drawing?.draw(shown.example);
 }
 
-// The link that reopens an example: the boxes' texts as typed, the measurement made, the choices.
-function linkTo(shown, example) {
-    const boxes = example.boxes.map((box) => [box.name, box.text]);
-    return navigation.linkTo(shown.screen, [...boxes, ...linkFields(example.choices)], example.measured.name);
+// The link that reopens the examples of a solution, all worked with the same boxes: the boxes'
+// texts as typed, the choices, and the measurements made, in the order they were made
+// (do=Command1+Command2), so that it makes every step the solution shows.
+function linkTo(shown, examples) {
+    const latest = examples.at(-1);
+    const boxes = latest.boxes.map((box) => [box.name, box.text]);
+    const made = examples.map((example) => example.measured.name).join(' ');
+    return navigation.linkTo(shown.screen, [...boxes, ...linkFields(latest.choices)], made);
 }
 
 // Each measurement button's formula as its description, once the screen is drawn.
@@ -181,8 +194,12 @@ async function buildViews(shown) {
     if (open !== shown) return;
     shown.example = readBoxes(shown, arithmetic);
     const formulas = formulaTexts(shown, arithmetic, shown.example.digits);
-    shown.solution = buildSolution(`${shown.screen.name}-solution`, formulas, shown.example.choices, (choices) =>
-        choose(shown, arithmetic, choices),
+    shown.solution = buildSolution(
+        `${shown.screen.name}-solution`,
+        formulas,
+        shown.example.choices,
+        (choices) => choose(shown, arithmetic, choices),
+        (examples) => linkTo(shown, examples),
     );
     stage.append(shown.solution.section);
     // After the solution's own frame: the drawing measures its marks, which lays out what changed.
@@ -198,14 +215,19 @@ async function buildViews(shown) {
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }
 
+// Whether the measurement was made: false when a number is too large, after the warning.
 async function measureInto(shown, row) {
     const arithmetic = await measure;
-    if (open !== shown) return;
+    if (open !== shown) return false;
     const example = { ...readBoxes(shown, arithmetic), measured: row };
     const answer = solve(example, arithmetic);
     if (!answer) {
+        // Nothing made before stands for these boxes: a link fills them with no typing to follow.
+        shown.example = { ...example, measured: null, answer: null };
+        shown.solution?.keepOnly(example.boxes.map((box) => box.text));
+        shown.drawing?.draw(shown.example);
         await warn(messages.tooLarge, messages.warningTitle);
-        return;
+        return false;
     }
     shown.example = { ...example, answer };
     const result = shown.controls.get(shown.screen.resultBox);
@@ -216,21 +238,25 @@ async function measureInto(shown, row) {
     const unit = unitWords(example.choices.unit, row.action.unitPower).spoken;
     announce(unit ? `${answer.spoken} ${unit}` : answer.spoken);
     await shown.viewsBuilt;
-    if (open !== shown) return;
-    shown.solution.show(shown.example, linkTo(shown, shown.example));
+    // Typing that came meanwhile has made this measurement old already.
+    if (open !== shown || !sameTexts(shown.example.boxes, example.boxes)) return true;
+    shown.solution.show(shown.example);
     shown.drawing?.draw(shown.example);
+    return true;
 }
 
 // A teacher's example, as if the student typed its texts, chose as it chose and pressed its
-// measurement. Only the boxes that the measurements read take a text; a name the screen does not
-// have fills nothing and presses nothing.
-function fillIn(shown, { values, measurement }) {
+// measurements, one after the other. Only the boxes that the measurements read take a text; a
+// name the screen does not have fills nothing and presses nothing.
+async function fillIn(shown, { values, measurement }) {
     for (const row of shown.screen.controls) {
         if (row.kind === 'box' && row.name !== shown.screen.resultBox && values.has(row.name))
             shown.controls.get(row.name).value = values.get(row.name);
     }
-    const button = measurements(shown.screen).find((row) => row.name === measurement);
-    if (button) measureInto(shown, button);
+    for (const name of measurement.split(' ')) {
+        const button = measurements(shown.screen).find((row) => row.name === name);
+        if (button && !(await measureInto(shown, button))) return;
+    }
 }
 
 async function exit() {

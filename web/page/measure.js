@@ -44,8 +44,8 @@ class Measure {
         return this.#answer(this.#module.inputCount(checkedFormula(formula)));
     }
 
-    // The click on the boxes' texts T1, T2, T3: the result's text and the worked calculation, or
-    // null when a number is too large.
+    // The click on the boxes' texts T1, T2, T3: the result's text as a result box shows it and the
+    // worked calculation, or null when a number is too large.
     calculate(formula, texts) {
         this.#send(texts);
         if (this.#answer(this.#module.calculate(checkedFormula(formula))) === 0)
@@ -59,7 +59,8 @@ class Measure {
     // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
     // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
     // any other value), the exact value as it is read aloud, and the rounded value; and the worked
-    // calculation spoken, its operators in words, and the solution's rounded line spoken.
+    // calculation spoken, its operators in words, and the solution's rounded line spoken, and its
+    // result line spoken where the result has a power of ten ('' otherwise).
     solve(formula, texts, name, inputNames, rounding = 2) {
         if (![0, 1, 2, 3].includes(rounding))
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
@@ -83,6 +84,7 @@ class Measure {
             },
             spoken: this.#receive(12),
             roundedSpoken: this.#receive(13),
+            resultSpoken: this.#receive(14),
         };
     }
 

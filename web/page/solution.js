@@ -10,7 +10,6 @@
 // measure/; this only lays them out.
 
 import { unitWords } from './choices.js';
-import { isolatingExponents } from './tooltip.js';
 
 const kCopiedShownFor = 3000;
 
@@ -20,8 +19,9 @@ const kRightToLeftMark = '\u200F';
 
 // The solution of a screen, not yet in the document: formulas maps each measurement button's name
 // to its formula, in the screen's order; choices are the student's, and onChoose(choices) is
-// called when the student changes one. Its words are the page's own, in index.html.
-export function buildSolution(id, formulas, choices, onChoose) {
+// called when the student changes one; linkTo(examples) is the link that makes the examples
+// worked, in the order given. Its words are the page's own, in index.html.
+export function buildSolution(id, formulas, choices, onChoose, linkTo) {
     const section = document.getElementById('solution').content.firstElementChild.cloneNode(true);
     const heading = section.querySelector('h2');
     heading.id = `${id}-title`;
@@ -82,9 +82,14 @@ export function buildSolution(id, formulas, choices, onChoose) {
         return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
     }
 
-    // A worked example's solution in place of its measurement's formula, standing out as the latest;
-    // example is the link that opens it again.
-    function show(example, exampleLink) {
+    // The link makes every measurement shown, and only those, so that it opens what is copied.
+    function relink() {
+        const examples = [...solved.values()].map((one) => one.example);
+        link = examples.length ? linkTo(examples) : '';
+    }
+
+    // A worked example's solution in place of its measurement's formula, standing out as the latest.
+    function show(example) {
         const button = example.measured.name;
         const lines = linesOf(example);
         solved.delete(button);
@@ -93,7 +98,18 @@ export function buildSolution(id, formulas, choices, onChoose) {
         step.replaceChildren(...lines.map(line));
         step.classList.add('solved');
         for (const other of steps.values()) other.classList.toggle('latest', other === step);
-        link = exampleLink;
+        relink();
+    }
+
+    // The measurements worked with other texts than the boxes hold now go back to their formulas.
+    function keepOnly(texts) {
+        for (const [button, { example }] of solved) {
+            if (example.boxes.every((box, i) => box.text === texts[i])) continue;
+            solved.delete(button);
+            steps.get(button).replaceChildren(line({ text: formulas.get(button) }));
+            steps.get(button).classList.remove('solved', 'latest');
+        }
+        relink();
     }
 
     // The formulas of the measurements not made yet, written anew (in the student's digits).
@@ -112,7 +128,7 @@ export function buildSolution(id, formulas, choices, onChoose) {
         else figure.remove();
     }
 
-    return { section, show, rewrite, showDrawing, solved: () => [...solved.values()].map((one) => one.example) };
+    return { section, show, keepOnly, rewrite, showDrawing, solved: () => [...solved.values()].map((one) => one.example) };
 }
 
 // The lines of a worked example: the formula, the calculation, the result, then the exact value
@@ -127,7 +143,8 @@ function linesOf({ answer, measured, choices }) {
     return [
         { text: formula },
         { text: calculation },
-        { text: result, unit },
+        // A power of ten in words, as the announcement says it.
+        { text: result, unit, spoken: answer.resultSpoken || null },
         exact && { text: exact, unit, fraction: numerator ? { numerator, denominator, spoken: exactSpoken } : null },
         // Its sign in words: a speech engine says ≈ in English, if at all.
         rounded && { text: rounded, unit, spoken: answer.roundedSpoken },
@@ -170,8 +187,8 @@ function line({ text, unit, fraction, spoken }) {
     element.className = 'line';
     const written = fraction ? `${fraction.numerator}/${fraction.denominator}` : '';
     const at = written ? text.indexOf(written) : -1;
-    if (spoken) element.append(...sayingOtherwise(isolatingExponents(text), spoken));
-    else if (at < 0) element.append(isolatingExponents(text));
+    if (spoken) element.append(...sayingOtherwise(text, spoken));
+    else if (at < 0) element.append(text);
     else element.append(text.slice(0, at), ...stacked(fraction), text.slice(at + written.length));
     if (unit?.written) element.append(' ', ...sayingOtherwise(unit.written, unit.spoken));
     return element;

@@ -35,17 +35,11 @@ export function hideTooltip() {
     shownFor = null;
 }
 
-// A number written with an exponent holds a Latin letter, whose direction would draw the signs and
-// numbers around it into one left-to-right run: isolated, it stays one unit that reads as written.
-export function isolatingExponents(text) {
-    return text.replace(/(\d[\d.\u066B]*e[+-]\d+)/g, '\u2066$1\u2069');
-}
-
 // Below the point, or above it where the viewport ends, and never past its sides; above the
 // control, below it only where the viewport ends, when above is asked for.
 function showAt(control, x, y, below, { above = false } = {}) {
     const box = tooltip();
-    box.textContent = isolatingExponents(notes.get(control).textContent);
+    box.textContent = notes.get(control).textContent;
     box.classList.toggle('plain', plain.has(control));
     box.hidden = false;
     shownFor = control;
@@ -129,5 +123,5 @@ export function describe(control, text, { asHint = false } = {}) {
         follow(control);
     }
     note.textContent = text;
-    if (shownFor === control) tooltip().textContent = isolatingExponents(text);
+    if (shownFor === control) tooltip().textContent = text;
 }

@@ -555,7 +555,7 @@ for (const browserName of chosenBrowsers()) {
             await page.waitForFunction(() => document.querySelector('.solution .latest'));
         }
 
-        test('طريقة الحل shows the formulas, then a result worked out in its digits; a warning leaves it, Back clears it', async () => {
+        test('طريقة الحل shows the formulas, then a result worked out in its digits; a box changed takes it away, Back clears it', async () => {
             const page = await freshPage();
             await open(page, '#cylinder');
             const formulas = [[kFormulaOfVolume], [kFormulaOfLateralArea], [kFormulaOfTotalArea]];
@@ -583,7 +583,8 @@ for (const browserName of chosenBrowsers()) {
             await control(page, 'img', 'الأسطوانة، نصف قطر القاعدة ٧، الإرتفاع ٢');
             assert.deepEqual(await accessibilityViolations(page), []);
 
-            // ٧e39 is too large: the warning, and the solution as it was.
+            // ٧e39 is too large: the warning. The step worked with ٧ went as the box changed: it
+            // would stand beside numbers the boxes no longer hold.
             await (await control(page, 'textbox', 'نصف قطر القاعدة')).click();
             await page.keyboard.press('End');
             await page.keyboard.type('e39');
@@ -591,7 +592,7 @@ for (const browserName of chosenBrowsers()) {
             await control(page, 'dialog', 'خطأ');
             await page.keyboard.press('Escape');
             await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-            assert.deepEqual(await solutionSteps(page), worked);
+            assert.deepEqual(await solutionSteps(page), formulas);
 
             await (await control(page, 'button', 'رجوع')).click();
             await (await control(page, 'button', 'الأسطوانة')).click();
@@ -882,6 +883,149 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(await value(await control(page, 'textbox', 'طول أحد الأضلاع')), '\uFFFD%A');
             assert.deepEqual(page.errors, []);
             await page.closeAll();
+        });
+
+        // The characters of a rendered text in the order they stand from left to right, read from
+        // their line boxes (a Range's rectangles), without blanks, the invisible marks and Arabic
+        // letters (the labels around the numbers): what the eye meets, whatever the font.
+        async function seenOrder(page, selector, { probe = false } = {}) {
+            return page.evaluate(
+                (selector, probe) => {
+                    let node = document.querySelector(selector);
+                    if (!node) return null;
+                    // A box's value has no Range: set the same text in a right-to-left line.
+                    if (probe) {
+                        const line = document.createElement('p');
+                        line.dir = 'rtl';
+                        line.textContent = node.value;
+                        document.body.append(line);
+                        node = line;
+                    }
+                    const seen = [];
+                    const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
+                    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+                        if (text.parentElement.closest('.unseen')) continue;
+                        for (let i = 0; i < text.data.length; ++i) {
+                            if (/[\s\u200e\u200f\u2066-\u2069\u0621-\u064a]/u.test(text.data[i])) continue;
+                            const range = document.createRange();
+                            range.setStart(text, i);
+                            range.setEnd(text, i + 1);
+                            // WebKit gives an empty rectangle too where a run of one direction ends.
+                            const rect = [...range.getClientRects()].find((one) => one.width > 0);
+                            if (rect) seen.push({ c: text.data[i], x: rect.left + rect.width / 2 });
+                        }
+                    }
+                    if (probe) node.remove();
+                    return seen.sort((a, b) => a.x - b.x).map((one) => one.c).join('');
+                },
+                selector,
+                probe,
+            );
+        }
+
+        // Each worked by hand, from the left as the eye meets it: a number with an exponent in one
+        // piece, left to right; a sign read first, on the number's right, a fraction's before the
+        // whole fraction; in the result box, the solution and the drawing alike.
+        const kSeen = [
+            // 22/7 × 0.001² as a single, in the student's Arabic-Indic digits.
+            { name: 'tiny', link: '#circle?T1=%D9%A0%D9%AB%D9%A0%D9%A0%D9%A1&do=Command1', box: '٣٫١٤٢٨٥٧٤e-٠٦', result: '٣٫١٤٢٨٥٧٤×١٠⁻⁶=', mark: '٠٫٠٠١=' },
+            { name: 'huge', link: '#square?T1=1e20&do=Command2', box: '4e+20', result: '4×10²⁰=', mark: '1e20=' },
+            // 22/7 × 2 × -4 = -176/7.
+            { name: 'negative', link: '#circle?T1=-4&do=Command2', box: '25.142857-', result: '25.142857-=', mark: '4-=', fraction: true },
+            // The singles of -0.001 and 0.001 multiply to the single nearest -1.0000001e-06.
+            { name: 'negative tiny', link: '#rectangle?T1=-%DB%B0%D9%AB%DB%B0%DB%B0%DB%B1&T2=%DB%B0%D9%AB%DB%B0%DB%B0%DB%B1&do=Command1', box: '۱٫۰۰۰۰۰۰۱e-۰۶-', result: '۱٫۰۰۰۰۰۰۱×۱۰⁻⁶-=' },
+            { name: 'negative fraction', link: '#circle?T1=-%D9%A0%D9%AB%D9%A5&do=Command2', box: '٣٫١٤٢٨٥٧-', result: '٣٫١٤٢٨٥٧-=', mark: '٠٫٥-=', fraction: true },
+        ];
+
+        test('every number reads in one piece in right-to-left text, its sign read first', async () => {
+            const page = await freshPage({ width: 390, height: 844 });
+            for (const one of kSeen) {
+                await open(page, one.link);
+                await solved(page);
+                const result = await control(page, 'textbox', 'الناتج');
+                await page.waitForFunction((box) => box.value !== '', {}, result);
+                const seen = {
+                    box: await seenOrder(page, `#${await result.evaluate((node) => node.id)}`, { probe: true }),
+                    result: await seenOrder(page, '.solution .latest .line:nth-child(3)'),
+                };
+                if (one.mark) {
+                    await page.waitForFunction(() => document.querySelector('.solution svg text')?.textContent.includes('='));
+                    seen.mark = await seenOrder(page, '.solution svg text');
+                }
+                const expected = { box: one.box, result: one.result, ...(one.mark ? { mark: one.mark } : {}) };
+                assert.deepEqual(seen, expected, one.name);
+                if (one.fraction) {
+                    // The sign stands right of the whole fraction, not on its numerator.
+                    const placed = await page.evaluate(() => {
+                        const line = document.querySelector('.solution .latest .line:nth-child(4)');
+                        const fraction = line.querySelector('.fraction');
+                        const sign = [...line.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.data.includes('-'));
+                        const range = document.createRange();
+                        range.setStart(sign, sign.data.indexOf('-'));
+                        range.setEnd(sign, sign.data.indexOf('-') + 1);
+                        const numerator = fraction.firstElementChild.textContent;
+                        return { signRight: range.getBoundingClientRect().left >= fraction.getBoundingClientRect().right - 1, numerator };
+                    });
+                    assert.ok(placed.signRight && !placed.numerator.includes('-'), `${one.name}: ${JSON.stringify(placed)}`);
+                }
+            }
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+        });
+
+        test('طريقة الحل shows only steps worked with the boxes as they are, and its copy and link agree', async () => {
+            const page = await freshPage();
+            await open(page, '#circle');
+            const kArea = 'المساحة = 22 ÷ 7 × طول نصف القطر × طول نصف القطر';
+            await fill(page, 'طول نصف القطر', '2');
+            await (await control(page, 'button', 'المساحة')).click();
+            await solved(page);
+            await fill(page, 'طول نصف القطر', '5');
+            // The area worked with 2 goes as soon as the box no longer holds 2.
+            await page.waitForFunction(() => !document.querySelector('.solution .solved'));
+            await (await control(page, 'button', 'المحيط')).click();
+            await page.waitForFunction(() => document.querySelector('.solution .latest .line:nth-child(2)')?.textContent === '= 22 ÷ 7 × 2 × 5');
+            const steps = await solutionSteps(page);
+            assert.deepEqual(steps[0], [kArea]);
+            await control(page, 'img', 'الدائرة، طول نصف القطر 5');
+            const text = (await copied(page)).split('\n');
+            assert.deepEqual(text.slice(0, -1), steps.flat().map((line) => `\u200F${line}`));
+            assert.ok(text.at(-1).endsWith('#circle?T1=5&do=Command2'), text.at(-1));
+
+            // Both measured with 5: the link makes both, in the order they were made.
+            await (await control(page, 'button', 'المساحة')).click();
+            await page.waitForFunction(() => document.querySelectorAll('.solution .solved').length === 2);
+            const both = await solutionSteps(page);
+            const link = (await copied(page)).split('\n').at(-1);
+            assert.ok(link.endsWith('#circle?T1=5&do=Command2+Command1'), link);
+            // Too large: the warning, and nothing in طريقة الحل, the drawing or the copy stands for
+            // the new text; the drawing marks it as the box shows it.
+            const result = await control(page, 'textbox', 'الناتج');
+            const before = await value(result);
+            await fill(page, 'طول نصف القطر', '1e30');
+            await (await control(page, 'button', 'المساحة')).click();
+            await control(page, 'dialog', 'خطأ');
+            await page.keyboard.press('Escape');
+            await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            assert.deepEqual(await solutionSteps(page), [[kArea], ['المحيط = 22 ÷ 7 × 2 × طول نصف القطر']]);
+            await control(page, 'img', 'الدائرة، طول نصف القطر 1e30');
+            assert.equal(await page.evaluate(() => document.querySelector('.solution svg .shaded')), null);
+            assert.ok(!(await copied(page)).includes('#circle'), 'no link to a step not shown');
+            // The result box keeps its text, as the calculators always have; its description still
+            // names the numbers it came from.
+            assert.equal(await value(result), before);
+            assert.match(await description(page, result), /× 5 × 5 = /);
+            assert.deepEqual(page.errors, []);
+            await page.closeAll();
+
+            // One page at a time: WebKit's driver keeps one window.
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            await other.waitForFunction(() => document.querySelectorAll('.solution .solved').length === 2);
+            assert.deepEqual(await solutionSteps(other), both);
+            assert.equal(await other.evaluate(() => document.querySelector('.solution .latest .line').textContent), kArea);
+            assert.deepEqual(other.errors, []);
+            await other.closeAll();
         });
 
         // Chooses an option of the group named label, as a student picks it.
