@@ -5,7 +5,7 @@
 // The exit question and the warning: modal dialogs of the page, answered by their buttons or keys.
 
 import { messages } from './designs.js';
-import { changed, giveKeyboard } from './handover.js';
+import { belongs, changed, giveKeyboard } from './handover.js';
 import { svgElement as svg } from './svg.js';
 
 // A blue disc with a question mark, or an amber triangle with an exclamation mark.
@@ -48,13 +48,13 @@ export function introduce(dialog, first) {
 // screen, as a phone's dialogs do: the dialog has an entry of its own in the history while it is
 // open. The page's navigation sees nothing of it, nor of the step back that takes it away.
 let asking = null; // { id, escape() } of the open dialog
-let ownSteps = 0; // steps back the dialogs took, not yet arrived
+const ownSteps = []; // what is to follow each step back that a dialog took, in order
 window.addEventListener(
     'popstate',
     (event) => {
-        if (ownSteps > 0) {
-            ownSteps -= 1;
+        if (ownSteps.length) {
             event.stopImmediatePropagation();
+            ownSteps.shift()();
             return;
         }
         if (!asking || history.state?.dialog === asking.id) return;
@@ -63,6 +63,25 @@ window.addEventListener(
     },
     true,
 );
+
+// Takes the dialog's entry out of the history, then closes it: the step back is over before the
+// keyboard moves, else Orca, in Chromium, says nothing of the control that gets it back.
+function stepBackThen(close) {
+    let done = false;
+    const once = () => {
+        if (done) return;
+        done = true;
+        close();
+    };
+    ownSteps.push(once);
+    history.back();
+    // A step that never comes (a browser that refused it) keeps no dialog open.
+    setTimeout(() => {
+        const waiting = ownSteps.indexOf(once);
+        if (waiting >= 0) ownSteps.splice(waiting, 1);
+        once();
+    }, 250);
+}
 
 let lastId = 0;
 
@@ -94,22 +113,24 @@ function ask(kind, message, title, answers, onEscape) {
             if (settled) return;
             settled = true;
             asking = null;
+            const close = () => {
+                dialog.close();
+                dialog.remove();
+                changed();
+                if (returnTo instanceof HTMLElement) giveKeyboard(returnTo);
+                resolve(value);
+            };
             // Its history entry goes with it, unless Back already took it.
-            if (history.state?.dialog === id) {
-                ownSteps += 1;
-                history.back();
-            }
-            dialog.close();
-            dialog.remove();
-            changed();
-            if (returnTo instanceof HTMLElement) giveKeyboard(returnTo);
-            resolve(value);
+            if (history.state?.dialog === id) stepBackThen(close);
+            else close();
         };
         for (const [caption, value] of answers) {
             const button = document.createElement('button');
             button.type = 'button';
             button.textContent = caption;
-            button.addEventListener('click', () => settle(value));
+            button.addEventListener('click', (event) => {
+                if (belongs(event)) settle(value);
+            });
             row.append(button);
         }
         // Esc gives the answer that changes nothing.

@@ -7,7 +7,7 @@
 // - a control that is given the keyboard a moment late (for the screen reader) answers a key
 //   pressed in that moment as if it had the keyboard already;
 // - a tap or click belongs to the screen it began on, and a double tap to the screen of its first
-//   tap: it does nothing on a screen or dialog that came after.
+//   tap: it does nothing on a screen or dialog that came after (each control's handler asks).
 
 // Time for a screen reader to get to one change of focus before the next: Orca drops a focus
 // that another follows before it got to it, and says nothing of one whose control just went.
@@ -53,7 +53,7 @@ function activates(control) {
 
 const kModifiers = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'Fn']);
 
-document.addEventListener(
+window.addEventListener(
     'keydown',
     (event) => {
         press = null; // what a key does is not a tap
@@ -78,7 +78,7 @@ document.addEventListener(
     true,
 );
 
-document.addEventListener(
+window.addEventListener(
     'keyup',
     (event) => {
         if (event.key !== swallowUp) return;
@@ -90,7 +90,7 @@ document.addEventListener(
 );
 
 // Only the primary button or a finger presses a control.
-document.addEventListener(
+window.addEventListener(
     'pointerdown',
     (event) => {
         if (!event.isPrimary || event.button !== 0) return;
@@ -108,14 +108,12 @@ document.addEventListener(
     true,
 );
 
-document.addEventListener(
-    'click',
-    (event) => {
-        // A click the keyboard made (or a script) has no press of its own.
-        if (!press || event.detail === 0) return;
-        if (press.generation === generation) return;
-        event.preventDefault();
-        event.stopImmediatePropagation();
-    },
-    true,
-);
+// Whether a click is the student's on the screen or dialog shown: not when its press began on one
+// that has gone since, nor as the second tap of a double tap whose first changed the screen. Each
+// control's own handler asks, rather than one listener for the whole page: Chromium would tell
+// screen readers that everything on the page is clickable.
+export function belongs(event) {
+    // A click the keyboard made (or a script) has no press of its own.
+    if (!press || event.detail === 0) return true;
+    return press.generation === generation;
+}

@@ -9,7 +9,7 @@ import { chosen, linkFields, unitWords } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, introduce, warn } from './dialogs.js';
 import { fitCaptions } from './fit.js';
-import { changed, giveKeyboard } from './handover.js';
+import { belongs, changed, giveKeyboard } from './handover.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
 import { keepForOffline } from './offline.js';
@@ -275,7 +275,9 @@ function end() {
     stage.replaceChildren(ended);
     document.title = ended.querySelector('h1').textContent;
     const again = ended.querySelector('button');
-    again.addEventListener('click', () => navigation.display(screens[0]));
+    again.addEventListener('click', (event) => {
+        if (belongs(event)) navigation.display(screens[0]);
+    });
     changed();
     announce(document.title);
     giveKeyboard(again);

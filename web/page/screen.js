@@ -6,6 +6,7 @@
 // named by the labels that name them, the contact address a link, at the designed places.
 
 import { contactLink, faces, hotSpots, pictures } from './designs.js';
+import { belongs } from './handover.js';
 import { describe } from './tooltip.js';
 
 const kGeneric = { 'Comic Sans MS': 'sans-serif', 'MS Sans Serif': 'sans-serif' };
@@ -168,8 +169,8 @@ function buildControl(screen, row, prefix, onAction) {
             const texture = pictures[row.texture];
             button.style.backgroundSize = `calc(${texture.width}px * var(--s)) calc(${texture.height}px * var(--s))`;
             button.addEventListener('click', (event) => {
-                if (!contact) event.preventDefault();
-                onAction(row, button);
+                if (!contact || !belongs(event)) event.preventDefault();
+                if (belongs(event)) onAction(row, button);
             });
             return button;
         }
