@@ -57,6 +57,7 @@ window.addEventListener(
     'keydown',
     (event) => {
         press = null; // what a key does is not a tap
+        if (!event.repeat) swallowUp = null; // a release that never came is not waited for
         if (!waiting || event.isComposing || kModifiers.has(event.key)) return;
         if (document.activeElement !== waiting.from) {
             waiting = null; // the student has taken the keyboard elsewhere
