@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes a new version: writes it into the top CMakeLists.txt's project(), and adds an entry dated
-# today, with what changed, to the Debian changelog, the AppStream metainfo's releases and NEWS.
+# today, with what changed, to the Debian changelog, the AppStream metainfo's releases and NEWS;
+# the manual page is dated this month.
 # It refuses a version that is not newer than the last, and commits nothing. Only the entries
 # carry today's date; everything built from the commit takes its time from SOURCE_DATE_EPOCH.
 #   packaging/new_version.sh X.Y.Z "what changed"
@@ -27,6 +28,7 @@ cmakelists=$root/CMakeLists.txt
 changelog=$root/debian/changelog
 metainfo=$root/packaging/org.filonas.Filonas.metainfo.xml.in
 news=$root/NEWS
+manual=$root/packaging/filonas.1.in
 last=$(sed -n 's/^project(filonas VERSION \([0-9.]*\).*/\1/p' "$cmakelists")
 [ -n "$last" ] || { echo "$cmakelists names no project version" >&2; exit 1; }
 if ! dpkg --compare-versions "$version" gt "$last"; then
@@ -47,6 +49,7 @@ wrapped() { # first-line prefix, other lines' prefix
 }
 
 sed "s/^project(filonas VERSION $last/project(filonas VERSION $version/" "$cmakelists" >"$written/CMakeLists.txt"
+sed "1s/^\.TH FILONAS 1 \"[^\"]*\"/.TH FILONAS 1 \"$(LC_ALL=C date -u '+%B %Y')\"/" "$manual" >"$written/manual"
 
 {
     echo "filonas ($version) stable; urgency=medium"
@@ -75,9 +78,10 @@ entry="$version ($day)" text=$(wrapped '  ' '  ') awk '
     /^[0-9]/ && !done { print ENVIRON["entry"]; print ENVIRON["text"]; print ""; done = 1 }
     { print }' "$news" >"$written/NEWS"
 
-# Every file is written only once all four are ready.
+# Every file is written only once all are ready.
 cat "$written/CMakeLists.txt" >"$cmakelists"
 cat "$written/changelog" >"$changelog"
 cat "$written/metainfo" >"$metainfo"
 cat "$written/NEWS" >"$news"
-echo "Version $version written into CMakeLists.txt, debian/changelog, the metainfo and NEWS; review and commit them."
+cat "$written/manual" >"$manual"
+echo "Version $version written into CMakeLists.txt, debian/changelog, the metainfo, NEWS and the manual page's date; review and commit them."

@@ -48,6 +48,8 @@ PY
 sed -n '3p' NEWS | grep -qx "$next ($day)" || fail "NEWS: the first entry is not '$next ($day)'"
 sed -n '4,5p' NEWS | tr -s ' \n' '  ' | grep -qF "$text" || fail "NEWS: the entry lacks its text"
 grep -qx "$last (.*)" NEWS || fail "NEWS: the entry for $last went"
+head -1 packaging/filonas.1.in | grep -qF "\"$(LC_ALL=C date -u '+%B %Y')\" \"filonas @PROJECT_VERSION@\"" ||
+    fail "the manual page is not dated this month"
 
 sums=$(sha256sum "${files[@]}")
 for refused in "$next" "$last" 0.9.9 "$major.$minor" "$next.1" "v$later" 256.0.0 ""; do

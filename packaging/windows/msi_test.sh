@@ -31,7 +31,10 @@ stage() { # version: a program folder, its files telling the version
     echo "program $1" >"$work/stage-$1/filonas.exe"
     echo "plugin $1" >"$work/stage-$1/plugins/platforms/qwindows.dll"
     printf '[Paths]\r\nPrefix = .\r\n' >"$work/stage-$1/qt.conf"
-    echo "font" >"$work/stage-$1/fonts/face.otf"
+    # Long names, as the program's folder has (wixl writes no short 8.3 names).
+    mkdir -p "$work/stage-$1/licenses"
+    echo "font" >"$work/stage-$1/fonts/ComicNeue-Bold.otf"
+    echo "licence" >"$work/stage-$1/licenses/gcc-mingw-w64-x86-64-posix-runtime.txt"
 }
 stage 1.0.0
 stage 1.0.1
@@ -86,6 +89,8 @@ else
     before=$(entries)
     msiexec /i "$(winepath -w "$work/1.0.0.msi")" /qn || fail "msiexec /i 1.0.0 /qn failed"
     [ "$(cat "$programs/filonas.exe" 2>/dev/null)" = "program 1.0.0" ] || fail "1.0.0 is not installed in Program Files"
+    [ -f "$programs/plugins/platforms/qwindows.dll" ] && [ -f "$programs/licenses/gcc-mingw-w64-x86-64-posix-runtime.txt" ] ||
+        fail "1.0.0 did not install every file under its long name: $(cd "$programs" && find . -type f | sort | tr '\n' ' ')"
     shortcut || fail "1.0.0 made no Start-menu shortcut"
     msiexec /i "$(winepath -w "$work/1.0.1.msi")" /qn || fail "msiexec /i 1.0.1 /qn failed"
     [ "$(cat "$programs/filonas.exe" 2>/dev/null)" = "program 1.0.1" ] || fail "1.0.1 did not replace 1.0.0"
