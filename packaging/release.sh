@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the release of one commit into OUT_DIR: the source archive of the commit, and from that
-# source alone, unpacked into a folder of its own, the Debian package, the Windows zip and
-# installer, and the site as one zip; SHA256SUMS over all of them. Every time stamp is the
+# source alone, unpacked into a folder of its own, the Debian package and its source package, an
+# apt repository of them (OUT_DIR/apt), the Windows zip, installer and MSI, and the site as one
+# zip; SHA256SUMS over the downloads. The apt repository is signed with FILONAS_GPG_KEY and the
+# Windows files with FILONAS_WINDOWS_CERT when they are given. Every time stamp is the
 # commit's (SOURCE_DATE_EPOCH), so that the same commit gives the same bytes on any machine.
 #   packaging/release.sh [--commit COMMIT] [--only source,deb,site,windows] OUT_DIR
 # COMMIT is HEAD by default; what is not committed never goes in. In a tree without git (an
