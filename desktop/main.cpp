@@ -9,8 +9,17 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
 int main(int argc, char* argv[])
 {
+    // Answered before the toolkit opens a display, so that it works without one (over ssh, in a
+    // package's checks).
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("filonas %s\n", FILONAS_VERSION);
+        return 0;
+    }
     filonas::platform::Arguments arguments(argc, argv);
     QApplication app(arguments.count(), arguments.values());
     QApplication::setApplicationName(QStringLiteral("filonas"));

@@ -4,14 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from a configured build directory, as its `deb` target does, and fails
-# on any error or warning that lintian finds in it; informational tags are shown, not failed.
-# Usage: packaging/lintian_test.sh <build-dir>
+# Builds the Debian package and its source package from the source tree, as a release does, and
+# fails on any error or warning that lintian finds in either; informational tags are shown, not
+# failed.
+# Usage: packaging/lintian_test.sh <source-dir>
 set -eu
-build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cmake --build "$build" --target filonas documentation
-"$(dirname "$0")/debian/build.sh" "$build" "$out" >/dev/null
-lintian --display-info --fail-on error,warning "$out"/*.deb
-echo "lintian: no errors, no warnings"
+"$(dirname "$0")/deb.sh" --source "$1" "$out" >/dev/null
+lintian --display-info --fail-on error,warning "$out"/*.dsc "$out"/*.deb
+echo "lintian: no errors, no warnings, on the source package and the .deb"

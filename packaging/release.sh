@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the release of one commit into OUT_DIR: the source archive of the commit, and from that
-# source alone, unpacked into a folder of its own, the Debian package, the Windows zip and
-# installer, and the site as one zip; SHA256SUMS over all of them. Every time stamp is the
+# source alone, unpacked into a folder of its own, the Debian package and its source package, an
+# apt repository of them (OUT_DIR/apt), the Windows zip, installer and MSI, and the site as one
+# zip; SHA256SUMS over the downloads. The apt repository is signed with FILONAS_GPG_KEY and the
+# Windows files with FILONAS_WINDOWS_CERT when they are given. Every time stamp is the
 # commit's (SOURCE_DATE_EPOCH), so that the same commit gives the same bytes on any machine.
 #   packaging/release.sh [--commit COMMIT] [--only source,deb,site,windows] OUT_DIR
 # COMMIT is HEAD by default; what is not committed never goes in. In a tree without git (an
@@ -38,7 +40,7 @@ wanted() { [[ ,$only, == *,$1,* ]]; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/filonas-release.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-rm -f "$out"/filonas[-_]* "$out/SHA256SUMS"
+rm -rf "$out"/filonas[-_]* "$out/SHA256SUMS" "$out/apt"
 
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     commit=$(git -C "$root" rev-parse --verify "${commit:-HEAD}^{commit}")
@@ -69,6 +71,14 @@ fi
 export SOURCE_DATE_EPOCH
 echo "Release $version of commit $recorded_commit, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
 
+# Signed only with the releaser's keys, which never enter the repository.
+unsigned=()
+[ -n "${FILONAS_GPG_KEY:-}" ] || unsigned+=("the apt repository (FILONAS_GPG_KEY)")
+[ -n "${FILONAS_WINDOWS_CERT:-}" ] || unsigned+=("the Windows files (FILONAS_WINDOWS_CERT)")
+if [ ${#unsigned[@]} -gt 0 ]; then
+    printf 'Not signed, no key given: %s\n' "$(IFS=,; echo "${unsigned[*]}" | sed 's/,/, /g')"
+fi
+
 # Paths as the source archive names them, wherever it was unpacked.
 flags="-ffile-prefix-map=$src=$name"
 
@@ -86,10 +96,12 @@ quietly() { # what, command...
 }
 
 if wanted deb; then
-    quietly "the Debian package" cmake -S "$src" -B "$src/build-deb" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=OFF -DFILONAS_BENCHMARKS=OFF -DFILONAS_WEB_TESTS=OFF "-DCMAKE_CXX_FLAGS=$flags"
-    quietly "the Debian package" cmake --build "$src/build-deb" --target filonas documentation
-    quietly "the Debian package" "$src/packaging/debian/build.sh" "$src/build-deb" "$out"
+    # With its source package, from which anyone rebuilds the same .deb.
+    quietly "the Debian package" "$src/packaging/deb.sh" --source "$src" "$out"
+    # An apt repository of this release alone; packaging/apt_repository.sh adds it to the one
+    # kept from the last release instead.
+    quietly "the apt repository" "$src/packaging/apt_repository.sh" "$work/apt" "$out"
+    cp -r "$work/apt" "$out/apt"
 fi
 
 if wanted site; then
@@ -102,7 +114,8 @@ if wanted windows; then
     qt=$("$src/packaging/windows/qt.sh" build)
     quietly "the Windows program and its installer" env FILONAS_WINDOWS_BUILD="$src/build-windows" \
         "$src/packaging/windows/build.sh" "-DCMAKE_CXX_FLAGS=$flags -ffile-prefix-map=$qt=qt"
-    cp "$src/build-windows/$name-windows-x86_64.zip" "$src/build-windows/$name-windows-x86_64-setup.exe" "$out/"
+    cp "$src/build-windows/$name-windows-x86_64.zip" "$src/build-windows/$name-windows-x86_64-setup.exe" \
+        "$src/build-windows/$name-windows-x86_64.msi" "$out/"
 fi
 
 cd "$out"
@@ -115,5 +128,6 @@ while read -r _ file; do
     printf '  %-44s %8s\n' "$file" "$(du -h --apparent-size "$file" | cut -f1)"
 done <SHA256SUMS
 echo "  SHA256SUMS"
+[ -d apt ] && echo "  apt/                                         the apt repository, suite bookworm, component main"
 echo "A download is checked, in the folder that holds it and SHA256SUMS, with:"
 echo "  sha256sum -c --ignore-missing SHA256SUMS"

@@ -155,8 +155,8 @@ build "$first" 022 UTC C.UTF-8 "$(nproc)" "${XDG_CACHE_HOME:-$HOME/.cache}"
 build "$second" 027 '<+1345>-13:45' "$second_locale" 1 "$second/cache" "${second_env[@]}" -- "${wrappers[@]}"
 
 status=0
-for file in "$first/dist"/*; do
-    name=$(basename "$file")
+while IFS= read -r -d '' file; do
+    name=${file#"$first/dist/"}
     if cmp -s "$file" "$second/dist/$name"; then
         echo "same bytes: $name"
     else
@@ -164,8 +164,8 @@ for file in "$first/dist"/*; do
         diffoscope --text - "$file" "$second/dist/$name" | head -n 200 || true
         status=1
     fi
-done
-[ "$(ls "$first/dist" | wc -l)" -eq "$(ls "$second/dist" | wc -l)" ] || { echo "FAIL: the two builds made different files"; status=1; }
+done < <(find "$first/dist" -type f -print0 | sort -z)
+[ "$(cd "$first/dist" && find . | sort)" = "$(cd "$second/dist" && find . | sort)" ] || { echo "FAIL: the two builds made different files"; status=1; }
 
 # Folders 0755, files 0644 or 0755, all root's: what dpkg creates from them is readable by all.
 deb=$(ls "$second/dist"/*.deb)

@@ -7,7 +7,10 @@
 # Builds the Windows program from this source tree and packs it into build-windows/:
 #   filonas-<version>-windows-x86_64/             the program folder, runs from anywhere
 #   filonas-<version>-windows-x86_64.zip          that folder, zipped
-#   filonas-<version>-windows-x86_64-setup.exe    the installer
+#   filonas-<version>-windows-x86_64-setup.exe    the installer, for one PC
+#   filonas-<version>-windows-x86_64.msi          the MSI, for deploying by policy
+# With FILONAS_WINDOWS_CERT and FILONAS_WINDOWS_CERT_PASSWORD, the program, the installer and the
+# MSI are signed (packaging/windows/sign.sh).
 # Qt for Windows is built first if the cache does not hold it yet (packaging/windows/qt.sh).
 # Further arguments go to CMake, e.g. -DFILONAS_AUTHOR_NAME=... -DFILONAS_CONTACT_ADDRESS=...
 set -euo pipefail
@@ -102,6 +105,9 @@ for text in "$licences"/*.txt; do
     sed -i 's/\r*$/\r/' "$text"
 done
 
+# Signed before it is packed, so that the copy each package carries is signed too.
+"$here/sign.sh" "$stage/filonas.exe"
+
 # Every file dated alike, the commit's time in a release: the zip and the installer keep the dates.
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
 rm -f "$out/$name.zip"
@@ -138,5 +144,8 @@ makensis -V2 -NOCD \
     "-DSIZE_KIB=$(find "$stage" -type f -printf '%s\n' | awk '{ size += $1 } END { print int((size + 1023) / 1024) }')" "-DOUTFILE=$out/$name-setup.exe" \
     "$here/installer.nsi"
 
+"$here/msi.sh" "$stage" "$version" "$(cache_value FILONAS_AUTHOR_NAME)" "$root/assets/app_icon_windows.ico" "$out/$name.msi"
+"$here/sign.sh" "$out/$name-setup.exe" "$out/$name.msi"
+
 echo "Built in $out:"
-ls -l "$out/$name.zip" "$out/$name-setup.exe" | awk '{ printf "  %s  %.1f MB\n", $NF, $5 / 1048576 }'
+ls -l "$out/$name.zip" "$out/$name-setup.exe" "$out/$name.msi" | awk '{ printf "  %s  %.1f MB\n", $NF, $5 / 1048576 }'

@@ -6,7 +6,7 @@
 
 # Checks the Windows build under wine, on an X server and in a wine prefix of its own, both
 # made afresh for each run: the arithmetic's tests, the program folder used as a student would,
-# and the installer. Run packaging/windows/build.sh first.
+# the installer and the MSI. Run packaging/windows/build.sh first.
 #   packaging/windows/check.sh [--screenshots DIR]   DIR: a picture of every screen under wine
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -252,3 +252,20 @@ done
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
 ! grep -q 'Uninstall\\\\org.filonas.Filonas' "$WINEPREFIX/system.reg" || fail "the uninstaller left its entry"
 echo "PASS: uninstalled, nothing left"
+
+echo "== the MSI, silently"
+wine msiexec /i "$(winepath -w "$out/$name.msi")" /qn
+wineserver -w
+# Wine 8 puts a per-machine shortcut among the installing user's programs, Windows among every user's.
+msi_shortcuts=("$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/فيلوناس.lnk")
+msi_shortcut() { [ -f "${msi_shortcuts[0]}" ] || [ -f "${msi_shortcuts[1]}" ]; }
+[ -f "$installed/filonas.exe" ] || fail "the MSI put no filonas.exe into $installed"
+[ -f "$installed/plugins/platforms/qwindows.dll" ] || fail "the MSI left out the plugins"
+msi_shortcut || fail "the MSI made no Start-menu entry"
+use_program "$installed" click
+echo "PASS: installed from the MSI, and the installed program works"
+wine msiexec /x "$(winepath -w "$out/$name.msi")" /qn
+wineserver -w
+[ ! -e "$installed" ] || fail "removing the MSI left $(find "$installed" | head -n3 | tr '\n' ' ')"
+! msi_shortcut || fail "removing the MSI left the Start-menu entry"
+echo "PASS: the MSI removed, nothing left"
