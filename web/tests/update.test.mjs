@@ -240,7 +240,9 @@ for (const browserName of browsers) {
             assert.equal(await (await control(onCylinder, 'textbox', 'نصف قطر القاعدة')).evaluate((box) => box.value), '7');
 
             await onCylinder.bringToFront();
-            await Promise.all([onCylinder.waitForNavigation({ waitUntil: 'load' }), (await control(onCylinder, 'button', 'تحديث')).click()]);
+            const reloaded = new Promise((resolve) => onCylinder.once('load', resolve));
+            await (await control(onCylinder, 'button', 'تحديث')).click();
+            await reloaded;
             await control(onCylinder, 'heading', 'الأسطوانة');
             assert.equal(await (await control(onCylinder, 'textbox', 'نصف قطر القاعدة')).evaluate((box) => box.value), '7');
             assert.equal(await (await control(onCylinder, 'textbox', 'الإرتفاع')).evaluate((box) => box.value), '2');
@@ -260,6 +262,7 @@ for (const browserName of browsers) {
             );
 
             stopServer();
+            await onMenu.bringToFront();
             await onMenu.reload({ waitUntil: 'load' });
             await (await control(onMenu, 'button', 'الأسطوانة')).click();
             await radius7Height2(onMenu);
