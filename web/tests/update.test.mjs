@@ -135,13 +135,30 @@ async function lookForUpdate(page) {
     });
 }
 
+// Until the page that act() makes reload has loaded afresh (the same document no longer there).
+async function reloadedBy(page, act) {
+    if (page.once) {
+        const loaded = new Promise((resolve) => page.once('load', resolve));
+        await act();
+        await loaded;
+        return;
+    }
+    await act();
+    const deadline = Date.now() + kWaited.timeout;
+    for (;;) {
+        const fresh = await page.evaluate(() => !self.typedHere && document.readyState === 'complete').catch(() => false);
+        if (fresh) return;
+        if (Date.now() > deadline) throw new Error('the page did not reload');
+        await new Promise((resolve) => setTimeout(resolve, kWaited.polling));
+    }
+}
+
 let work;
 let versionA;
 let versionB;
 let halfB;
 
 before(async () => {
-    if (!browsers.some((name) => name !== 'webkit')) return;
     work = await mkdtemp(join(tmpdir(), 'filonas-update-'));
     [versionA, versionB] = await Promise.all([build(work, 'A'), build(work, 'B')]);
     // B as a host still being uploaded to: of the files that are not as in A, every other one missing.
@@ -161,10 +178,10 @@ after(async () => {
 });
 
 for (const browserName of browsers) {
-    // Each page of WebKitWebDriver is a MiniBrowser of its own, with an ephemeral profile: no two
-    // tabs share a worker, and none outlives its session for a second version to reach.
-    const noSharedWorker = browserName === 'webkit' && 'WebKitWebDriver opens no two tabs on one profile';
-    describe(browserName, { skip: noSharedWorker }, () => {
+    // Each page of WebKitWebDriver is a MiniBrowser of its own, with a profile of its own: there
+    // the student has one tab, which goes on to the calculator after the update.
+    const oneTab = browserName === 'webkit';
+    describe(browserName, () => {
         let browser;
         let server;
         let address;
@@ -202,8 +219,8 @@ for (const browserName of browsers) {
             await publish(versionA.folder);
             await startServer();
             const context = await browser.createBrowserContext();
-            const tabs = [await context.newPage(), await context.newPage()];
-            const [onMenu, onCylinder] = tabs;
+            const tabs = oneTab ? [await context.newPage()] : [await context.newPage(), await context.newPage()];
+            const [onMenu, onCylinder] = [tabs[0], tabs.at(-1)];
             const errors = [];
             for (const tab of tabs) {
                 tab.on('pageerror', (error) => errors.push(error.message));
@@ -211,20 +228,29 @@ for (const browserName of browsers) {
             }
             await onMenu.goto(address, { waitUntil: 'load' });
             await controlled(onMenu, versionA);
-            await onCylinder.goto(`${address}#cylinder`, { waitUntil: 'load' });
-            await controlled(onCylinder, versionA);
-            await radius7Height2(onCylinder);
-            await (await control(onCylinder, 'radio', 'سم')).click();
-            await onCylinder.evaluate(() => {
-                self.typedHere = true;
-            });
+            const typeIntoCylinder = async () => {
+                await radius7Height2(onCylinder);
+                await (await control(onCylinder, 'radio', 'سم')).click();
+                await onCylinder.evaluate(() => {
+                    self.typedHere = true;
+                });
+            };
+            if (!oneTab) {
+                await onCylinder.goto(`${address}#cylinder`, { waitUntil: 'load' });
+                await controlled(onCylinder, versionA);
+                await typeIntoCylinder();
+            }
 
             await publish(versionB.folder);
             assert.equal(await lookForUpdate(onMenu), 'activated');
             // A tab works only in front: a page behind draws no frames for a click to wait on.
-            await onMenu.bringToFront();
+            await onMenu.bringToFront?.();
             await everyScreen(onMenu);
             await assertRanOnly(onMenu, versionA, 'A', 'the page on the menu through the update');
+            if (oneTab) {
+                await (await control(onCylinder, 'button', 'الأسطوانة')).click();
+                await typeIntoCylinder();
+            }
             await assertRanOnly(onCylinder, versionA, 'A', 'the calculator through the update');
 
             // Said once in each tab, as a status, with a button; nothing reloads before it is pressed.
@@ -239,10 +265,8 @@ for (const browserName of browsers) {
             assert.ok(await onCylinder.evaluate(() => self.typedHere), 'the calculator reloaded on its own');
             assert.equal(await (await control(onCylinder, 'textbox', 'نصف قطر القاعدة')).evaluate((box) => box.value), '7');
 
-            await onCylinder.bringToFront();
-            const reloaded = new Promise((resolve) => onCylinder.once('load', resolve));
-            await (await control(onCylinder, 'button', 'تحديث')).click();
-            await reloaded;
+            await onCylinder.bringToFront?.();
+            await reloadedBy(onCylinder, async () => (await control(onCylinder, 'button', 'تحديث')).click());
             await control(onCylinder, 'heading', 'الأسطوانة');
             assert.equal(await (await control(onCylinder, 'textbox', 'نصف قطر القاعدة')).evaluate((box) => box.value), '7');
             assert.equal(await (await control(onCylinder, 'textbox', 'الإرتفاع')).evaluate((box) => box.value), '2');
@@ -250,9 +274,10 @@ for (const browserName of browsers) {
             await holds308(onCylinder);
             await assertRanOnly(onCylinder, versionB, 'B', 'the calculator after taking the new version');
 
+            await onMenu.bringToFront?.();
             await onMenu.reload({ waitUntil: 'load' });
-            await control(onMenu, 'button', 'الأسطوانة');
-            await assertRanOnly(onMenu, versionB, 'B', 'the menu reloaded');
+            await control(onMenu, 'button', oneTab ? 'رجوع' : 'الأسطوانة');
+            await assertRanOnly(onMenu, versionB, 'B', 'a page reloaded');
 
             // No older page is left: only the new version is kept.
             await onMenu.waitForFunction(
@@ -262,8 +287,8 @@ for (const browserName of browsers) {
             );
 
             stopServer();
-            await onMenu.bringToFront();
-            await onMenu.reload({ waitUntil: 'load' });
+            await onMenu.bringToFront?.();
+            await onMenu.goto(address, { waitUntil: 'load' });
             await (await control(onMenu, 'button', 'الأسطوانة')).click();
             await radius7Height2(onMenu);
             await holds308(onMenu);
