@@ -195,7 +195,9 @@ for (const browserName of browsers) {
             await rename(next, live);
         }
 
+        // A case that failed leaves its server: it would keep the run from ending.
         async function startServer() {
+            if (server?.listening) stopServer();
             server = await serve(live);
             address = addressOf(server);
         }
@@ -212,7 +214,7 @@ for (const browserName of browsers) {
         });
         after(async () => {
             await closeBrowser(browser);
-            server?.close();
+            if (server?.listening) stopServer();
         });
 
         test('an open page runs only its own version, offers the new one once and keeps the work across it', { timeout: 180000 }, async () => {
