@@ -7,6 +7,9 @@
 """Assembles the web page's static files: the page's own sources, the generated pictures in forms
 every browser shows, subsets of the Debian fonts as WOFF2, the manifest, and the service worker
 with the list of every file it keeps. The arithmetic module is built beside them by the caller.
+Every file but the page, its worker, the manifest and robots.txt is then named by its content
+(drawing.3f2a9c1e.js), and every reference to it follows, so that a document only ever asks for
+the files of the version it started with.
 
     build_site.py SITE_DIR
 """
@@ -178,17 +181,77 @@ def make_manifest(site, data):
                                                encoding="utf-8")
 
 
+# Files that keep their names: the addresses that the browser, hosts and links know.
+FIXED_NAMES = {"index.html", "sw.js", "manifest.webmanifest", "robots.txt"}
+TEXT_SUFFIXES = {".js", ".css", ".html", ".webmanifest"}
+ADDRESS_DIGITS = 8
+
+
+def reference(name):
+    """Where a text names the file: a whole name in quotes or url(), or the end of a path in them."""
+    return re.compile(r"(?<=[\"'(/])" + re.escape(name) + r"(?=[\"')])")
+
+
+def name_by_content(site):
+    """Renames every file but the fixed ones after a digest of its content, and rewrites each
+    reference to it. A file is named after the files it names, so a change anywhere renames every
+    file that leads to it. A picture and its sharper twin share one name, the digest of both,
+    since the page makes the twin's from the plain one's (form1_background.3f2a9c1e@2x.webp)."""
+    files = sorted(path for path in site.rglob("*") if path.is_file() and path.name not in FIXED_NAMES)
+    plain = [path for path in files if "@2x" not in path.name]
+    names = [path.name for path in plain]
+    duplicates = {name for name in names if names.count(name) > 1}
+    if duplicates:
+        raise SystemExit(f"build_site.py: files of one name in two folders: {sorted(duplicates)}")
+    texts = {path.name: path.read_text(encoding="utf-8") for path in plain if path.suffix in TEXT_SUFFIXES}
+    needs = {path.name: {other.name for other in plain if other is not path and path.name in texts
+                         and reference(other.name).search(texts[path.name])} for path in plain}
+    renamed = {}
+
+    def rewrite(text):
+        for name, new in renamed.items():
+            text = reference(name).sub(new, text)
+        return text
+
+    pending = list(plain)
+    while pending:
+        ready = [path for path in pending if needs[path.name] <= renamed.keys()]
+        if not ready:
+            raise SystemExit(f"build_site.py: files that name one another: {sorted(p.name for p in pending)}")
+        for path in ready:
+            if path.name in texts:
+                path.write_text(rewrite(texts[path.name]), encoding="utf-8")
+            twin = path.with_name(f"{path.stem}@2x{path.suffix}")
+            digest = hashlib.sha256(path.read_bytes())
+            if twin.exists():
+                digest.update(twin.read_bytes())
+                twin.rename(path.with_name(f"{path.stem}.{digest.hexdigest()[:ADDRESS_DIGITS]}@2x{path.suffix}"))
+            new = f"{path.stem}.{digest.hexdigest()[:ADDRESS_DIGITS]}{path.suffix}"
+            path.rename(path.with_name(new))
+            renamed[path.name] = new
+            pending.remove(path)
+    for name in FIXED_NAMES - {"sw.js"}:
+        path = site / name
+        if path.suffix in TEXT_SUFFIXES:
+            path.write_text(rewrite(path.read_text(encoding="utf-8")), encoding="utf-8")
+
+
 def make_service_worker(site):
+    """The worker, with the version and the files it keeps. The version is also written into the
+    page, which tells by it whether a worker is of another version than its own."""
     files = sorted(str(path.relative_to(site)) for path in site.rglob("*") if path.is_file())
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode())
         digest.update((site / name).read_bytes())
+    version = digest.hexdigest()[:16]
+    page = site / "index.html"
+    page.write_text(page.read_text(encoding="utf-8").replace("@VERSION@", version), encoding="utf-8")
     # The sharper pictures and the large icons are fetched only by the screens that show them.
     kept = ["./"] + [name for name in files
                      if name != "index.html" and "@2x" not in name and "_512" not in name]
     worker = (PAGE / "sw.js").read_text(encoding="utf-8")
-    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@VERSION@", version)
     worker = worker.replace("@FILES@", json.dumps(kept, indent=4).replace("\n", "\n"))
     (site / "sw.js").write_text(compact("sw.js", worker), encoding="utf-8")
 
@@ -209,6 +272,7 @@ def main():
     make_fonts(site, data)
     make_manifest(site, data)
     (site / "robots.txt").write_text("User-agent: *\nAllow: /\n", encoding="utf-8")
+    name_by_content(site)
     make_service_worker(site)
 
 

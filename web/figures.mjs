@@ -16,7 +16,7 @@
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
@@ -125,7 +125,7 @@ async function lighthouseScores(url) {
 const browser = await kBrowsers.chromium();
 try {
     const visit = await firstVisit(browser);
-    const module = await readFile(join(site, 'measure.wasm'));
+    const module = await readFile(join(site, (await readdir(site)).find((name) => /^measure\.\w+\.wasm$/.test(name))));
     const moduleCompressed = brotliCompressSync(module, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
     console.log('First visit, compressed (brotli), on a screen of normal density:');
     console.log(`  up to the load event      ${kilobytes(visit.atLoad)}`);

@@ -26,6 +26,10 @@ const kTypes = {
     '.txt': 'text/plain; charset=utf-8',
 };
 const kCompressible = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.txt']);
+// A file the build named by its content (drawing.3f2a9c1e.js) never changes: a browser keeps it
+// as long as it likes and never asks again. The page, its worker and the manifest keep their names
+// and change with each version: asked again every time.
+const kNamedByContent = /\.[0-9a-f]{8}(@2x)?\.\w+$/;
 
 // Each file is compressed once, as a host that keeps compressed copies serves it: brotli at its
 // best takes milliseconds a file, which on every request would queue the page's responses behind
@@ -62,7 +66,7 @@ async function answer(root, request, response, log) {
     const extension = extname(file);
     const headers = {
         'Content-Type': kTypes[extension] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
+        'Cache-Control': kNamedByContent.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
         'X-Content-Type-Options': 'nosniff',
         'Referrer-Policy': 'no-referrer',
     };

@@ -176,6 +176,19 @@ function linkTo(shown, examples) {
     return navigation.linkTo(shown.screen, [...boxes, ...linkFields(latest.choices)], made);
 }
 
+// Where the student is, as an address that opens it again: a calculator's boxes as typed and the
+// choices, with the measurement made while the boxes still hold what it measured.
+function whereNow() {
+    const shown = open;
+    if (!shown?.screen.resultBox || navigation.current !== shown.screen) return location.href;
+    const boxes = shown.screen.controls
+        .filter((row) => row.kind === 'box' && row.name !== shown.screen.resultBox)
+        .map((row) => [row.name, shown.controls.get(row.name).value]);
+    const { measured, choices } = shown.example;
+    const unchanged = measured && shown.example.boxes.every((box) => shown.controls.get(box.name).value === box.text);
+    return navigation.linkTo(shown.screen, [...boxes, ...linkFields(choices)], unchanged ? measured.name : '');
+}
+
 // Each measurement button's formula as its description, once the screen is drawn.
 async function describeFormulas(shown) {
     const arithmetic = await measure;
@@ -380,4 +393,4 @@ const navigation = new Navigation(screens, show);
 // The first screen is built in a task of its own after the modules' evaluation, so that neither
 // holds the processor long enough to keep a tap waiting.
 setTimeout(() => navigation.start());
-keepForOffline(firstScreenUsable);
+keepForOffline(firstScreenUsable, whereNow);

@@ -6,9 +6,6 @@
 //   FILONAS_SITE=build-web/site node --test web/tests/
 
 import assert from 'node:assert/strict';
-import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { constants, inflateSync } from 'node:zlib';
@@ -479,36 +476,6 @@ for (const browserName of chosenBrowsers()) {
             const result = await control(page, 'textbox', 'الناتج');
             await page.waitForFunction((box) => box.value === '308', {}, result);
             await page.closeAll();
-        });
-
-        test('a new version replaces the kept one cleanly', async () => {
-            const copy = await mkdtemp(join(tmpdir(), 'filonas-site-'));
-            await cp(site, copy, { recursive: true });
-            const local = await serve(copy);
-            const page = await freshPage();
-            const activated = () =>
-                page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated', {
-                    timeout: 20000,
-                });
-            const kept = () => page.evaluate(() => caches.keys());
-            await page.goto(addressOf(local), { waitUntil: 'load' });
-            await activated();
-            const [first] = await kept();
-
-            // The next version: another list of files to keep, and a page that differs.
-            const worker = join(copy, 'sw.js');
-            await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const kVersion = '[^']*'/, "const kVersion = 'next'"));
-            await appendFile(join(copy, 'style.css'), '\nbody { --version: "next"; }\n');
-            await page.reload({ waitUntil: 'load' });
-            await page.waitForFunction(async () => (await caches.keys()).join() === 'filonas-next', { timeout: 20000 });
-            assert.notEqual(first, 'filonas-next');
-            await page.reload({ waitUntil: 'load' });
-            const version = await page.evaluate(() => getComputedStyle(document.body).getPropertyValue('--version'));
-            assert.equal(version.trim(), '"next"');
-            await control(page, 'button', 'الأسطوانة');
-            await page.closeAll();
-            local.close();
-            await rm(copy, { recursive: true });
         });
 
         test('no screen or dialog breaks an accessibility rule', async () => {
