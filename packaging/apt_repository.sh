@@ -17,8 +17,7 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 REPOSITORY RELEASE_DIR" >&2; exit 2; }
 repository=$(realpath -m "$1")
 release=$(cd "$2" && pwd)
-export LC_ALL=C.UTF-8
-unset LANGUAGE LOCPATH
+. "$(dirname "$0")/one_locale.sh"
 suite=bookworm
 component=main
 arch=$(dpkg --print-architecture)

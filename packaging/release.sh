@@ -17,11 +17,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-# One locale for every tool, whatever the builder's: files are listed, sorted and globbed, and
-# the tools' messages written, alike on every machine; UTF-8, in which makensis reads the Arabic
-# publisher.
-export LC_ALL=C.UTF-8
-unset LANGUAGE LOCPATH
+. "$here/one_locale.sh"
 
 commit=
 only=source,deb,site,windows

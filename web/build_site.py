@@ -33,14 +33,29 @@ PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js
               "main.js", "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "svg.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 
+# The faces the page is drawn in, each by the name of its file in the Debian package that the
+# project's list of faces names, so that the page takes the same files as both programs.
 FONT_FILES = {
-    "noto-sans-arabic": "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-    "comic-neue-bold": "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-    "dejavu-sans-bold": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "amiri-bold": "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf",
-    "amiri-regular": "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf",
-    "goudy-bookletter-1911": "/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf",
+    "noto-sans-arabic": "NotoSansArabic-Regular.ttf",
+    "comic-neue-bold": "ComicNeue-Bold.otf",
+    "dejavu-sans-bold": "DejaVuSans-Bold.ttf",
+    "amiri-bold": "Amiri-Bold.ttf",
+    "amiri-regular": "Amiri-Regular.ttf",
+    "goudy-bookletter-1911": "GoudyBookletter1911.otf",
 }
+
+
+def font_paths():
+    """Each face's file where its package puts it, as packaging/fonts.list gives it."""
+    listed = {}
+    for line in (ROOT / "packaging" / "fonts.list").read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            for path in line.split()[1:]:
+                listed[Path(path).name] = path
+    missing = sorted(set(FONT_FILES.values()) - listed.keys())
+    if missing:
+        raise SystemExit(f"build_site.py: faces not in packaging/fonts.list: {missing}")
+    return {name: listed[file] for name, file in FONT_FILES.items()}
 
 ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 # Every digit and sign a box may hold or a result may be written with.
@@ -111,7 +126,7 @@ def make_font(site, name, text):
     # Screens draw hinting away at these sizes; its instructions would be most of a subset.
     options.hinting = False
     options.desubroutinize = True
-    font = subset.load_font(FONT_FILES[name], options)
+    font = subset.load_font(font_paths()[name], options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(set(text))))
     subsetter.subset(font)

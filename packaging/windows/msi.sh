@@ -15,7 +15,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 5 ] || { echo "usage: $0 STAGE VERSION PUBLISHER ICON OUT.msi" >&2; exit 2; }
 stage=$1 version=$2 publisher=$3 icon=$4 out=$(realpath -m "$5")
-export LC_ALL=C.UTF-8
+. "$here/../one_locale.sh"
 epoch=${SOURCE_DATE_EPOCH:-$(date +%s)}
 
 work=$(mktemp -d)
