@@ -731,7 +731,7 @@ Decimal rounded(float value, int count)
     return single.fitsInWord() ? roundedOf<Word>(single, count) : roundedOf<Narrow>(single, count);
 }
 
-Decimal written(float value)
+Decimal shown(float value)
 {
     // The shortest digits very rarely fail to read back: 7.038531e-26 lies so near the halfway
     // point to the next single that as a double it lands on that point, and then rounds to the

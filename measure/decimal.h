@@ -59,6 +59,6 @@ Decimal rounded(float value, int count);
 // The digits a result's text shows: those that come back as the value through a box's way of
 // reading, a double first and then a single. The shortest nearly always; for a finite value above
 // zero.
-Decimal written(float value);
+Decimal shown(float value);
 
 } // namespace measure::decimal

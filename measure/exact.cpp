@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The book's answer: the calculation worked in exact fractions from the numbers as they are
-// written, never from a binary value, and its rounding. Fractions are held in 64-bit integers, so
+// The book's answer: the calculation worked in exact fractions from each stored value's shortest
+// text, the one the worked calculation shows (123456789 is stored, shown and worked as
+// 123456790), never from a binary value, and its rounding. Fractions are held in 64-bit integers, so
 // that a term on the way may be longer than the answer may; any overflow leaves no exact value.
+#include "ascii_text.h"
 #include "decimal.h"
-#include "in_digits.h"
 #include "measure.h"
 #include "walk.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <array>
@@ -118,19 +120,19 @@ private:
     std::int64_t m_denominator = 1;
 };
 
-// The single as its text is written, with the digits numberText writes: 0.1 is 1/10.
-Fraction asWritten(float value)
+// The single as its text shows it, with the digits numberText writes: 0.1 is 1/10.
+Fraction fractionShown(float value)
 {
     if (!std::isfinite(value))
         return Fraction::none();
     if (value == 0.0f)
         return Fraction(0);
-    const decimal::Decimal written = decimal::written(std::fabs(value));
+    const decimal::Decimal shown = decimal::shown(std::fabs(value));
     std::int64_t digits = 0;
-    for (int i = 0; i < written.count; ++i)
-        digits = digits * 10 + written.digits[static_cast<std::size_t>(i)];
+    for (int i = 0; i < shown.count; ++i)
+        digits = digits * 10 + shown.digits[static_cast<std::size_t>(i)];
     // The digits stand for d1.d2...dn × 10^exponent: a power of ten to multiply or divide by.
-    const int scale = written.exponent - (written.count - 1);
+    const int scale = shown.exponent - (shown.count - 1);
     std::int64_t power = 1;
     for (int i = 0; i < std::abs(scale); ++i) {
         if (__builtin_mul_overflow(power, 10, &power))
@@ -141,42 +143,15 @@ Fraction asWritten(float value)
     return scale >= 0 ? significand * tens : significand / tens;
 }
 
-// A text laid out in ASCII before it takes the result's digits; long enough for any exact value:
-// a sign, 16 whole digits, the point, and the 49 places of a denominator of 2^49.
-class Ascii {
-public:
-    void put(char c) { m_text[m_length++] = c; }
+// Long enough for any exact value: a sign, 16 whole digits, the point, and the 49 places of a
+// denominator of 2^49.
+using ExactText = AsciiText<72>;
 
-    // The digits of a whole number, at least the given count of them.
-    void putWhole(std::uint64_t value, std::size_t atLeast = 1)
-    {
-        char digits[20];
-        std::size_t count = 0;
-        for (; value != 0 || count < atLeast; value /= 10)
-            digits[count++] = static_cast<char>('0' + value % 10);
-        while (count > 0)
-            put(digits[--count]);
-    }
-
-    // The whole number with its last places after a point.
-    void putUnits(std::uint64_t units, std::size_t places)
-    {
-        const std::uint64_t unit = kPowersOfTen[places];
-        putWhole(units / unit);
-        if (places > 0) {
-            put('.');
-            putWhole(units % unit, places);
-        }
-    }
-
-    std::u16string in(Digits digits) const { return inDigits({m_text.data(), m_length}, digits); }
-
-    static constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000};
-
-private:
-    std::array<char, 72> m_text;
-    std::size_t m_length = 0;
-};
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000};
+// The rounding takes the numerator's magnitude times 10^places in 64 bits.
+static_assert(static_cast<std::uint64_t>(kLargestExactTerm)
+        <= std::numeric_limits<std::uint64_t>::max() / kPowersOfTen[3],
+    "an exact term times 1000 must fit in 64 bits");
 
 // The places n / denominator takes to end as a decimal, for a denominator of only 2s and 5s; -1
 // for any other, whose decimal never ends.
@@ -204,7 +179,7 @@ std::optional<Exact> exactValue(const Measurement& measurement)
 {
     std::array<Fraction, 3> operands;
     for (std::size_t i = 0; i < operands.size(); ++i)
-        operands[i] = asWritten(measurement.inputs[i]);
+        operands[i] = fractionShown(measurement.inputs[i]);
     const Fraction value = Walk<Fraction>(terms(measurement.formula), operands).sum();
     if (!value.exists() || std::abs(value.numerator()) > kLargestExactTerm
         || value.denominator() > kLargestExactTerm)
@@ -222,7 +197,7 @@ Answer answer(const Measurement& measurement, Rounding rounding)
     const auto numerator = static_cast<std::uint64_t>(negative ? -exact->numerator : exact->numerator);
     const auto denominator = static_cast<std::uint64_t>(exact->denominator);
 
-    Ascii text;
+    ExactText text;
     if (negative)
         text.put('-');
     if (placesToEnd(denominator) >= 0) {
@@ -239,22 +214,22 @@ Answer answer(const Measurement& measurement, Rounding rounding)
         answer.exact = text.in(measurement.digits);
         answer.exactSpoken = answer.exact;
     } else {
-        Ascii above, below;
+        ExactText above, below;
         above.putWhole(numerator);
         below.putWhole(denominator);
         answer.numerator = above.in(measurement.digits);
         answer.denominator = below.in(measurement.digits);
         const std::u16string sign = text.in(measurement.digits);
-        answer.exact = sign + joined(answer.numerator, u"/", answer.denominator);
-        answer.exactSpoken = sign + joined(answer.numerator, u" على ", answer.denominator);
+        answer.exact = sign + joined(answer.numerator, kSigns.over, answer.denominator);
+        answer.exactSpoken = sign + joined(answer.numerator, kWords.over, answer.denominator);
     }
 
     // Half away from zero on the magnitude: numerator × 1000 stays below 10^18.
     const auto places = static_cast<std::size_t>(rounding);
-    const std::uint64_t scaled = numerator * Ascii::kPowersOfTen[places];
+    const std::uint64_t scaled = numerator * kPowersOfTen[places];
     const std::uint64_t rest = scaled % denominator;
     const std::uint64_t units = scaled / denominator + (2 * rest >= denominator ? 1 : 0);
-    Ascii rounded;
+    ExactText rounded;
     if (negative && units != 0)
         rounded.put('-');
     rounded.putUnits(units, places);

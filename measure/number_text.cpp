@@ -4,6 +4,7 @@
 
 // A result's text: the shortest digits that read back as the same single-precision value,
 // checked against the way a box reads, laid out plainly when that stays short.
+#include "ascii_text.h"
 #include "decimal.h"
 #include "in_digits.h"
 #include "measure.h"
@@ -36,19 +37,11 @@ char16_t zeroOf(Digits digits)
     return u'0';
 }
 
-class AsciiText {
-public:
-    void put(char c) { m_text[m_length++] = c; }
-    void putDigit(int digit) { put(static_cast<char>('0' + digit)); }
-    std::string_view view() const { return {m_text.data(), m_length}; }
-
-private:
-    std::array<char, 32> m_text; // at most "-0.0000012345678" or "-1.2345678e-38"
-    std::size_t m_length = 0;
-};
+// At most "-0.0000012345678" or "-1.2345678e-38".
+using NumberText = AsciiText<32>;
 
 // d1.d2...dn × 10^exponent without an exponent: 0.000dddd, ddd.dd or ddd000.
-void layOutPlainly(const decimal::Decimal& number, AsciiText& text)
+void layOutPlainly(const decimal::Decimal& number, NumberText& text)
 {
     const auto digit = [&](int i) { return number.digits[static_cast<std::size_t>(i)]; };
     if (number.exponent < 0) {
@@ -71,7 +64,7 @@ void layOutPlainly(const decimal::Decimal& number, AsciiText& text)
 }
 
 // d[.ddd]: the digits of a number written with an exponent.
-void layOutSignificand(const decimal::Decimal& number, AsciiText& text)
+void layOutSignificand(const decimal::Decimal& number, NumberText& text)
 {
     text.putDigit(number.digits[0]);
     if (number.count > 1) {
@@ -82,7 +75,7 @@ void layOutSignificand(const decimal::Decimal& number, AsciiText& text)
 }
 
 // e±XX, with at least two exponent digits.
-void layOutExponent(int exponent, AsciiText& text)
+void layOutExponent(int exponent, NumberText& text)
 {
     text.put('e');
     text.put(exponent < 0 ? '-' : '+');
@@ -98,7 +91,7 @@ void layOutExponent(int exponent, AsciiText& text)
 // significand where there is an exponent) and the exponent, if any.
 struct Parts {
     bool negative = false;
-    AsciiText digits;
+    NumberText digits;
     std::optional<int> exponent;
 };
 
@@ -111,7 +104,7 @@ Parts partsOf(float value)
         parts.digits.put('0');
         return parts;
     }
-    const decimal::Decimal number = decimal::written(magnitude);
+    const decimal::Decimal number = decimal::shown(magnitude);
     if (number.exponent >= kPlainFrom && number.exponent <= kPlainTo) {
         layOutPlainly(number, parts.digits);
     } else {
@@ -194,7 +187,7 @@ std::u16string numberText(float value, Digits digits)
         return inDigits(std::signbit(value) ? "-nan" : "nan", digits);
 
     Parts parts = partsOf(value);
-    AsciiText text;
+    NumberText text;
     if (parts.negative)
         text.put('-');
     for (const char c : parts.digits.view())
@@ -214,7 +207,7 @@ std::u16string boxText(float value, Digits digits)
     std::u16string text = parts.negative ? std::u16string{kRightToLeftMark, u'-'} : u"";
     if (!parts.exponent)
         return text + inDigits(parts.digits.view(), digits);
-    AsciiText exponent;
+    NumberText exponent;
     layOutExponent(*parts.exponent, exponent);
     text += kLeftToRightIsolate;
     text += inDigits(parts.digits.view(), digits);

@@ -7,6 +7,7 @@
 // evaluator walks so that a test can hold it to evaluate, bit for bit.
 #include "measure.h"
 #include "walk.h"
+#include "wording.h"
 
 #include <array>
 
@@ -140,24 +141,6 @@ constexpr bool tableIsSound()
     return true;
 }
 static_assert(tableIsSound(), "a written formula is out of place or malformed");
-
-// How the terms are set down: in signs for the eye, in words for the ear. A screen reader speaks
-// an announcement with no punctuation, which drops ÷ × = altogether, and would say the sign of a
-// negative number as "minus".
-struct Wording {
-    std::u16string_view plus, times, dividedBy, open, close, equals, approximately;
-    std::u16string_view power; // between a base and an exponent
-    std::u16string_view squared, cubed; // in place of the exponents 2 and 3, where there are words for them
-    std::u16string_view negative; // in place of a negative number's sign; else it stands in parentheses
-};
-
-// A power is written with the word أس between base and exponent, as the book reads x² aloud:
-// Arabic-Indic digits have no raised forms, and where a caret between two numbers would read
-// as its mirror image to a left-to-right eye (٣^٢ shows as ٢^٣), an Arabic word can only be
-// read right to left.
-constexpr Wording kSigns{u" + ", u" × ", u" ÷ ", u"(", u")", u" = ", u"≈ ", u" أس ", {}, {}, {}};
-constexpr Wording kWords{u" زائد ", u" ضرب ", u" قسمة ", u"فتح قوس ", u" إغلاق قوس", u" يساوي ", u"تقريبًا ",
-    u" أس ", u" تربيع", u" تكعيب", u"سالب "};
 
 // The terms in words and numbers: each operand as operandText gives it, whole-number constants
 // in the given digits.
