@@ -41,6 +41,7 @@ async function build(work, letter) {
     await copyFile(join(root, 'web', 'build_site.py'), join(sources, 'web', 'build_site.py'));
     await cp(join(root, 'web', 'page'), join(sources, 'web', 'page'), { recursive: true });
     await symlink(join(root, 'assets'), join(sources, 'assets'));
+    await symlink(join(root, 'packaging'), join(sources, 'packaging'));
     for (const name of await readdir(join(sources, 'web', 'page'))) {
         if (!name.endsWith('.js') || name === 'sw.js' || name === 'first.js') continue;
         await appendFile(join(sources, 'web', 'page', name), `(self.filonasRan ??= []).push('${letter} ${name}');\n`);
