@@ -43,11 +43,6 @@ TZ=UTC "${pinned[@]}" msibuild filonas.msi -i _ForceCodepage.idt \
     -q "UPDATE \`Property\` SET \`Value\` = 'فيلوناس' WHERE \`Property\` = 'ProductName'" \
     -q "UPDATE \`Property\` SET \`Value\` = '$(sql_text "$publisher")' WHERE \`Property\` = 'Manufacturer'" \
     -q "UPDATE \`Shortcut\` SET \`Name\` = 'فيلوناس', \`Target\` = '[#$program]' WHERE \`Shortcut\` = 'startmenu'"
-# osslsigncode writes a signed MSI's compound file in an order of its own, and keeps that order
-# when it takes the signature off. The MSI is passed through it once, signed with a key made for
-# that moment and thrown away, then unsigned, so that any signed MSI less its signature is these
-# same bytes.
-openssl req -x509 -newkey rsa:2048 -nodes -keyout once.key -out once.crt -days 1 -subj /CN=once 2>/dev/null
-osslsigncode sign -certs once.crt -key once.key -in filonas.msi -out signed.msi >/dev/null
-osslsigncode remove-signature -in signed.msi -out unsigned.msi >/dev/null
-mv unsigned.msi "$out"
+# Settled, so that any signed MSI less its signature is these same bytes.
+"$here/sign.sh" --settle filonas.msi
+mv filonas.msi "$out"
