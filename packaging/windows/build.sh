@@ -9,8 +9,8 @@
 #   filonas-<version>-windows-x86_64.zip          that folder, zipped
 #   filonas-<version>-windows-x86_64-setup.exe    the installer, for one PC
 #   filonas-<version>-windows-x86_64.msi          the MSI, for deploying by policy
-# With FILONAS_WINDOWS_CERT and FILONAS_WINDOWS_CERT_PASSWORD, the program, the installer and the
-# MSI are signed (packaging/windows/sign.sh).
+# With FILONAS_WINDOWS_CERT and FILONAS_WINDOWS_CERT_PASSWORD, the installer, the MSI and the
+# program in the folder and zip are signed (packaging/windows/sign.sh).
 # Qt for Windows is built first if the cache does not hold it yet (packaging/windows/qt.sh).
 # Further arguments go to CMake, e.g. -DFILONAS_AUTHOR_NAME=... -DFILONAS_CONTACT_ADDRESS=...
 set -euo pipefail
@@ -101,13 +101,12 @@ for text in "$licences"/*.txt; do
     sed -i 's/\r*$/\r/' "$text"
 done
 
-# Signed before it is packed, so that the copy each package carries is signed too.
-"$here/sign.sh" "$stage/filonas.exe"
+# Settled, as the installers are below, so that any signed copy less its signature is this one.
+"$here/sign.sh" --settle "$stage/filonas.exe"
 
-# Every file dated alike, the commit's time in a release: the zip and the installer keep the dates.
-find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
-rm -f "$out/$name.zip"
-"$root/packaging/zip_folder.py" "$stage" "$out/$name.zip"
+# Every file dated alike, the commit's time in a release: the zip and the installers keep the dates.
+epoch=${SOURCE_DATE_EPOCH:-$(date +%s)}
+find "$stage" -exec touch -h -d "@$epoch" {} +
 
 # The installer: every file of the folder, listed once to install and once to remove.
 files=$out/files.nsh
@@ -141,7 +140,17 @@ makensis -V2 -NOCD \
     "$here/installer.nsi"
 
 "$here/msi.sh" "$stage" "$version" "$(cache_value FILONAS_AUTHOR_NAME)" "$root/assets/app_icon_windows.ico" "$out/$name.msi"
-"$here/sign.sh" "$out/$name-setup.exe" "$out/$name.msi"
+"$here/sign.sh" --settle "$out/$name-setup.exe"
+
+# Signed when a certificate is given: the installers, and the program where it stands alone, in
+# the folder that is zipped. The program the installers carry stays unsigned, so that each signed
+# download less its signature (osslsigncode remove-signature) is the unsigned build's, byte for
+# byte, and anyone who rebuilds a release can check it; Windows checks the installer's signature
+# when it is run, and what an installer puts into Program Files carries no mark of a download.
+"$here/sign.sh" "$out/$name-setup.exe" "$out/$name.msi" "$stage/filonas.exe"
+touch -d "@$epoch" "$stage/filonas.exe"
+rm -f "$out/$name.zip"
+"$root/packaging/zip_folder.py" "$stage" "$out/$name.zip"
 
 echo "Built in $out:"
 ls -l "$out/$name.zip" "$out/$name-setup.exe" "$out/$name.msi" | awk '{ printf "  %s  %.1f MB\n", $NF, $5 / 1048576 }'
