@@ -13,8 +13,10 @@
 # cannot be made here is named in one line, and the rest still run. Any difference is explained
 # by diffoscope. The Debian package's folders and files must also have the modes Debian gives
 # them, under the second build's umask 027.
-# The source archive, the Debian package and the site; the Windows zip and installer too
-# whenever Qt for Windows is already built.
+# The source archive, the Debian package and the site; the Windows zip, installer and MSI too
+# whenever Qt for Windows is already built, and then the second build signs them with a
+# certificate made here: less their signatures (the zip's program's too) they must be the first
+# build's, and each must verify against that certificate.
 #   packaging/reproducible_test.sh SOURCE_DIR
 # Uncommitted changes in SOURCE_DIR are built too, as a commit of the work tree as it stands
 # (untracked files that git does not ignore included), made without touching the branch or index.
@@ -66,9 +68,21 @@ chmod 0755 "$work" "$work/second" "$work/second/in" "$work/second/in/a" "$work/s
 second_env=()
 wrappers=()
 varied=()
+signer=
 if [[ $only == *windows* ]]; then
     cp -a "$qt" "$second/cache/filonas/"
     varied+=("Qt for Windows read from a copy")
+    # The second build signs its Windows files, with a certificate made here; less their
+    # signatures they must be the first, unsigned, build's.
+    signer=$work/signer
+    mkdir -m 0755 "$signer"
+    openssl req -x509 -newkey rsa:2048 -nodes -keyout "$signer/test.key" -out "$signer/test.crt" -days 2 \
+        -subj "/CN=Filonas test signer" -addext extendedKeyUsage=codeSigning 2>/dev/null
+    openssl pkcs12 -export -inkey "$signer/test.key" -in "$signer/test.crt" -out "$signer/test.p12" \
+        -passout pass:for-this-test
+    chmod 0644 "$signer/test.p12"
+    second_env+=("FILONAS_WINDOWS_CERT=$signer/test.p12" FILONAS_WINDOWS_CERT_PASSWORD=for-this-test)
+    varied+=("signed Windows files")
 fi
 # A locale whose collation differs from C's: in ar_EG.UTF-8, "Qt6Core.dll" sorts after "platforms".
 second_locale=ar_EG.UTF-8
@@ -155,17 +169,62 @@ build "$first" 022 UTC C.UTF-8 "$(nproc)" "${XDG_CACHE_HOME:-$HOME/.cache}"
 build "$second" 027 '<+1345>-13:45' "$second_locale" 1 "$second/cache" "${second_env[@]}" -- "${wrappers[@]}"
 
 status=0
+compared=$second/dist
+if [ -n "$signer" ]; then
+    # The second build as it would have been unsigned: each signed file verified against the
+    # certificate and its signature taken off (the zip's program's too), and the sums made again.
+    (cd "$second/dist" && sha256sum --quiet -c SHA256SUMS) || { echo "FAIL: the signed build's SHA256SUMS does not check"; status=1; }
+    compared=$work/second-unsigned
+    cp -r "$second/dist" "$compared"
+    signed_file() { # file: verified, and its signature taken off in place
+        if ! osslsigncode verify -CAfile "$signer/test.crt" -in "$1" >"$work/verify.log" 2>&1; then
+            cat "$work/verify.log"
+            echo "FAIL: ${1##*/} does not verify against the certificate that signed it"
+            status=1
+        fi
+        osslsigncode remove-signature -in "$1" -out "$work/unsigned" >/dev/null && mv "$work/unsigned" "$1"
+    }
+    for file in "$compared"/*-windows-x86_64-setup.exe "$compared"/*-windows-x86_64.msi; do
+        signed_file "$file"
+    done
+    zip=$(ls "$compared"/*-windows-x86_64.zip)
+    program=${zip##*/}
+    program=${program%.zip}/filonas.exe
+    python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' \
+        "$zip" "$program" >"$work/filonas.exe"
+    signed_file "$work/filonas.exe"
+    # The zip written again with that program, as packaging/zip_folder.py writes it.
+    python3 - "$zip" "$program" "$work/filonas.exe" <<'PYTHON'
+import sys
+import zipfile
+
+path, program, unsigned = sys.argv[1:]
+with zipfile.ZipFile(path) as signed:
+    entries = [(entry, signed.read(entry)) for entry in signed.infolist()]
+with zipfile.ZipFile(path, "w") as archive:
+    for old, data in entries:
+        entry = zipfile.ZipInfo(old.filename, old.date_time)
+        entry.external_attr = old.external_attr
+        if old.is_dir():
+            archive.writestr(entry, b"")
+        else:
+            archive.writestr(entry, open(unsigned, "rb").read() if old.filename == program else data, zipfile.ZIP_DEFLATED, 9)
+PYTHON
+    (cd "$compared" && find . -maxdepth 1 -type f -name 'filonas[-_]*' -printf '%f\n' | LC_ALL=C.UTF-8 sort | xargs sha256sum >SHA256SUMS)
+fi
 while IFS= read -r -d '' file; do
     name=${file#"$first/dist/"}
-    if cmp -s "$file" "$second/dist/$name"; then
-        echo "same bytes: $name"
+    unsigned=
+    [ -n "$signer" ] && [[ $name == *-windows-* ]] && unsigned=", the second signed, less its signatures"
+    if cmp -s "$file" "$compared/$name"; then
+        echo "same bytes: $name$unsigned"
     else
-        echo "FAIL: $name differs between the two builds"
-        diffoscope --text - "$file" "$second/dist/$name" | head -n 200 || true
+        echo "FAIL: $name differs between the two builds$unsigned"
+        diffoscope --text - "$file" "$compared/$name" | head -n 200 || true
         status=1
     fi
 done < <(find "$first/dist" -type f -print0 | sort -z)
-[ "$(cd "$first/dist" && find . | sort)" = "$(cd "$second/dist" && find . | sort)" ] || { echo "FAIL: the two builds made different files"; status=1; }
+[ "$(cd "$first/dist" && find . | sort)" = "$(cd "$compared" && find . | sort)" ] || { echo "FAIL: the two builds made different files"; status=1; }
 
 # Folders 0755, files 0644 or 0755, all root's: what dpkg creates from them is readable by all.
 deb=$(ls "$second/dist"/*.deb)

@@ -6,7 +6,9 @@
 
 # Checks the Windows build under wine, on an X server and in a wine prefix of its own, both
 # made afresh for each run: the arithmetic's tests, the program folder used as a student would,
-# the installer and the MSI. Run packaging/windows/build.sh first.
+# the program, the installer and the MSI signed with a certificate made here, and the signed
+# installer and MSI installed, the MSI replaced by the next version's and removed. Run
+# packaging/windows/build.sh first.
 #   packaging/windows/check.sh [--screenshots DIR]   DIR: a picture of every screen under wine
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -229,8 +231,36 @@ if [ -n "$screenshots" ]; then
     echo "screenshots in $screenshots"
 fi
 
+echo "== signed with a certificate made here"
+# What the build signs, and would sign with the releaser's certificate; signed here with a
+# throwaway one, unless the build was given a certificate.
+setup=$out/$name-setup.exe
+msi=$out/$name.msi
+if [ -n "${FILONAS_WINDOWS_CERT:-}" ]; then
+    echo "Not checked: this build is signed with the certificate in FILONAS_WINDOWS_CERT."
+else
+    openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/test.key" -out "$work/test.crt" -days 2 \
+        -subj "/CN=Filonas test signer" -addext extendedKeyUsage=codeSigning 2>/dev/null
+    openssl pkcs12 -export -inkey "$work/test.key" -in "$work/test.crt" -out "$work/test.p12" -passout pass:for-this-check
+    mkdir "$work/signed"
+    cp "$stage/filonas.exe" "$setup" "$msi" "$work/signed/"
+    FILONAS_WINDOWS_CERT=$work/test.p12 FILONAS_WINDOWS_CERT_PASSWORD=for-this-check \
+        "$here/sign.sh" "$work/signed/filonas.exe" "$work/signed/$name-setup.exe" "$work/signed/$name.msi"
+    for unsigned in "$stage/filonas.exe" "$setup" "$msi"; do
+        signed=$work/signed/$(basename "$unsigned")
+        osslsigncode verify -CAfile "$work/test.crt" -in "$signed" >"$work/verify.log" 2>&1 ||
+            { cat "$work/verify.log"; fail "the signed $(basename "$unsigned") does not verify against the test certificate"; }
+        osslsigncode remove-signature -in "$signed" -out "$work/unsigned" >/dev/null
+        cmp -s "$work/unsigned" "$unsigned" || fail "the signed $(basename "$unsigned") less its signature is not the unsigned one"
+        rm "$work/unsigned"
+    done
+    setup=$work/signed/$name-setup.exe
+    msi=$work/signed/$name.msi
+    echo "PASS: the program, the installer and the MSI verify, signed; less the signature, each is the unsigned one"
+fi
+
 echo "== the installer, silently"
-wine "$out/$name-setup.exe" /S
+wine "$setup" /S
 wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Filonas"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/فيلوناس.lnk"
@@ -253,19 +283,34 @@ done
 ! grep -q 'Uninstall\\\\org.filonas.Filonas' "$WINEPREFIX/system.reg" || fail "the uninstaller left its entry"
 echo "PASS: uninstalled, nothing left"
 
-echo "== the MSI, silently"
-wine msiexec /i "$(winepath -w "$out/$name.msi")" /qn
-wineserver -w
-# Wine 8 puts a per-machine shortcut among the installing user's programs, Windows among every user's.
-msi_shortcuts=("$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/فيلوناس.lnk")
-msi_shortcut() { [ -f "${msi_shortcuts[0]}" ] || [ -f "${msi_shortcuts[1]}" ]; }
+echo "== the MSI, silently, then the next version's in its place"
+# shellcheck source=packaging/windows/msiexec.sh
+. "$here/msiexec.sh"
+# The next version's MSI, made from the same folder as a release of it would be.
+IFS=. read -r major minor patch <<<"$version"
+next=$major.$minor.$((patch + 1))
+"$here/msi.sh" "$stage" "$next" "$(sed -n 's/^FILONAS_AUTHOR_NAME:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+    "$root/assets/app_icon_windows.ico" "$work/next.msi"
+before=$(msi_entries)
+msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i $name.msi /qn failed"
 [ -f "$installed/filonas.exe" ] || fail "the MSI put no filonas.exe into $installed"
 [ -f "$installed/plugins/platforms/qwindows.dll" ] || fail "the MSI left out the plugins"
 msi_shortcut || fail "the MSI made no Start-menu entry"
+[ "$(msi_shown_version "$(msi_property "$msi" ProductCode)")" = "$version" ] ||
+    fail "Programs and Features does not show $version"
 use_program "$installed" click
 echo "PASS: installed from the MSI, and the installed program works"
-wine msiexec /x "$(winepath -w "$out/$name.msi")" /qn
-wineserver -w
+msiexec /i "$(winepath -w "$work/next.msi")" /qn || fail "msiexec /i of $next's MSI /qn failed"
+[ "$(msi_entries)" -eq $((before + 1)) ] ||
+    fail "$(($(msi_entries) - before)) entries in Programs and Features after $next's MSI, not 1"
+[ -z "$(msi_shown_version "$(msi_property "$msi" ProductCode)")" ] || fail "$version is still listed beside $next"
+[ "$(msi_shown_version "$(msi_property "$work/next.msi" ProductCode)")" = "$next" ] ||
+    fail "Programs and Features does not show $next"
+[ -f "$installed/filonas.exe" ] && [ -f "$installed/plugins/platforms/qwindows.dll" ] && msi_shortcut ||
+    fail "$next's MSI did not leave the program installed in its place"
+echo "PASS: $next's MSI replaced $version in place: one entry, version $next"
+msiexec /x "$(winepath -w "$work/next.msi")" /qn || fail "msiexec /x of $next's MSI /qn failed"
 [ ! -e "$installed" ] || fail "removing the MSI left $(find "$installed" | head -n3 | tr '\n' ' ')"
 ! msi_shortcut || fail "removing the MSI left the Start-menu entry"
+[ "$(msi_entries)" -eq "$before" ] || fail "removing the MSI left its entry in Programs and Features"
 echo "PASS: the MSI removed, nothing left"

@@ -25,6 +25,8 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 publisher="مؤلف البرنامج"
 icon=$root/assets/app_icon_windows.ico
+# shellcheck source=packaging/windows/msiexec.sh
+. "$here/msiexec.sh"
 
 stage() { # version: a program folder, its files telling the version
     mkdir -p "$work/stage-$1/plugins/platforms" "$work/stage-$1/fonts"
@@ -47,15 +49,14 @@ touch "$work/again/stage/filonas.exe"
 (umask 027 && TZ='<+1345>-13:45' "$here/msi.sh" "$work/again/stage" 1.0.1 "$publisher" "$icon" "$work/again/1.0.1.msi")
 cmp -s "$work/1.0.1.msi" "$work/again/1.0.1.msi" || fail "two builds of the 1.0.1 MSI differ"
 
-property() { msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
 package_code() { msiinfo suminfo "$1" | tr -d '\r' | sed -n 's/^Revision number (UUID): //p'; }
-[ "$(property "$work/1.0.0.msi" UpgradeCode)" = "$(property "$work/1.0.1.msi" UpgradeCode)" ] ||
+[ "$(msi_property "$work/1.0.0.msi" UpgradeCode)" = "$(msi_property "$work/1.0.1.msi" UpgradeCode)" ] ||
     fail "the upgrade code changed between versions"
-[ "$(property "$work/1.0.0.msi" ProductCode)" != "$(property "$work/1.0.1.msi" ProductCode)" ] ||
+[ "$(msi_property "$work/1.0.0.msi" ProductCode)" != "$(msi_property "$work/1.0.1.msi" ProductCode)" ] ||
     fail "1.0.0 and 1.0.1 have one product code"
 [ "$(package_code "$work/1.0.0.msi")" != "$(package_code "$work/1.0.1.msi")" ] || fail "1.0.0 and 1.0.1 have one package code"
-[ "$(property "$work/1.0.1.msi" ALLUSERS)" = 1 ] || fail "the MSI does not install for every user"
-[ "$(property "$work/1.0.1.msi" ProductName)" = "فيلوناس" ] || fail "the product is named '$(property "$work/1.0.1.msi" ProductName)'"
+[ "$(msi_property "$work/1.0.1.msi" ALLUSERS)" = 1 ] || fail "the MSI does not install for every user"
+[ "$(msi_property "$work/1.0.1.msi" ProductName)" = "فيلوناس" ] || fail "the product is named '$(msi_property "$work/1.0.1.msi" ProductName)'"
 msiinfo export "$work/1.0.1.msi" Shortcut | tr -d '\r' | awk -F'\t' '$2 == "ProgramMenuFolder" && $3 == "فيلوناس" && $5 ~ /^\[#/' | grep -q . ||
     fail "no plain Start-menu shortcut named فيلوناس"
 
@@ -77,31 +78,22 @@ else
     . "$here/wine_prefix.sh"
     mkdir "$work/wine"
     make_wine_prefix "$work/wine"
-    programs=$WINEPREFIX/drive_c/Program\ Files/Filonas
-    # Windows puts a per-machine install's shortcut among every user's programs; wine 8 puts it
-    # among the installing user's, whatever ALLUSERS says. Either will do here.
-    shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/فيلوناس.lnk"
-        "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/فيلوناس.lnk")
-    shortcut() { local link; for link in "${shortcuts[@]}"; do [ -f "$link" ] && return 0; done; return 1; }
-    uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-    entries() { wine reg query "$uninstall" 2>/dev/null | tr -d '\r' | grep -c '^HKEY.*{' || true; }
-    msiexec() { wine msiexec "$@" >/dev/null 2>&1; wineserver -w; }
-    before=$(entries)
+    programs=$(msi_folder)
+    before=$(msi_entries)
     msiexec /i "$(winepath -w "$work/1.0.0.msi")" /qn || fail "msiexec /i 1.0.0 /qn failed"
     [ "$(cat "$programs/filonas.exe" 2>/dev/null)" = "program 1.0.0" ] || fail "1.0.0 is not installed in Program Files"
     [ -f "$programs/plugins/platforms/qwindows.dll" ] && [ -f "$programs/licenses/gcc-mingw-w64-x86-64-posix-runtime.txt" ] ||
         fail "1.0.0 did not install every file under its long name: $(cd "$programs" && find . -type f | sort | tr '\n' ' ')"
-    shortcut || fail "1.0.0 made no Start-menu shortcut"
+    msi_shortcut || fail "1.0.0 made no Start-menu shortcut"
     msiexec /i "$(winepath -w "$work/1.0.1.msi")" /qn || fail "msiexec /i 1.0.1 /qn failed"
     [ "$(cat "$programs/filonas.exe" 2>/dev/null)" = "program 1.0.1" ] || fail "1.0.1 did not replace 1.0.0"
-    [ "$(entries)" -eq $((before + 1)) ] || fail "$(($(entries) - before)) entries in Programs and Features after the upgrade, not 1"
-    code=$(property "$work/1.0.1.msi" ProductCode)
-    wine reg query "$uninstall\\$code" /v DisplayVersion 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *1\.0\.1$' ||
-        fail "Programs and Features does not show version 1.0.1"
+    [ "$(msi_entries)" -eq $((before + 1)) ] || fail "$(($(msi_entries) - before)) entries in Programs and Features after the upgrade, not 1"
+    code=$(msi_property "$work/1.0.1.msi" ProductCode)
+    [ "$(msi_shown_version "$code")" = 1.0.1 ] || fail "Programs and Features does not show version 1.0.1"
     msiexec /x "$(winepath -w "$work/1.0.1.msi")" /qn || fail "msiexec /x 1.0.1 /qn failed"
     [ ! -e "$programs" ] || fail "removing left $(find "$programs" | head -3)"
-    ! shortcut || fail "removing left the Start-menu shortcut"
-    [ "$(entries)" -eq "$before" ] || fail "removing left an entry in Programs and Features"
+    ! msi_shortcut || fail "removing left the Start-menu shortcut"
+    [ "$(msi_entries)" -eq "$before" ] || fail "removing left an entry in Programs and Features"
     [ $status -eq 0 ] && echo "msiexec: 1.0.0 installed silently, upgraded in place to 1.0.1 (one entry), removed leaving nothing"
 fi
 [ $status -eq 0 ] && echo "PASS: the MSI is the same bytes twice, its codes derived, signed and unsigned again"
