@@ -1,0 +1,655 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// تمرين: setting an exercise from a seed, reading the student's answer and naming its mistake.
+// Every value compared here is an exact fraction: an answer is a rounding of a value when it
+// lies within half a unit of its last place of it, and π as a calculator's key lies between two
+// fractions that hold it, so that no floating point decides a verdict.
+#include "exercise.h"
+
+#include "characters.h"
+#include "in_digits.h"
+#include "walk.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace measure {
+namespace {
+
+// Wide enough for a value worked with π to 16 digits times an answer's denominator.
+__extension__ typedef __int128 Wide;
+
+Wide greatestCommonDivisor(Wide a, Wide b)
+{
+    if (a < 0)
+        a = -a;
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+// A fraction for comparing, the sign on the numerator; the values of an exercise stay far from
+// the edges of 128 bits (lengths up to 30, an answer of at most 15 digits).
+class Ratio {
+public:
+    explicit Ratio(int whole = 0)
+        : m_numerator(whole)
+    {
+    }
+
+    static Ratio of(Wide numerator, Wide denominator)
+    {
+        if (denominator < 0) {
+            numerator = -numerator;
+            denominator = -denominator;
+        }
+        const Wide divisor = greatestCommonDivisor(numerator, denominator);
+        Ratio ratio;
+        ratio.m_numerator = divisor > 1 ? numerator / divisor : numerator;
+        ratio.m_denominator = divisor > 1 ? denominator / divisor : denominator;
+        return ratio;
+    }
+
+    Wide numerator() const { return m_numerator; }
+    Wide denominator() const { return m_denominator; }
+
+    friend Ratio operator+(const Ratio& a, const Ratio& b)
+    {
+        return of(a.m_numerator * b.m_denominator + b.m_numerator * a.m_denominator,
+            a.m_denominator * b.m_denominator);
+    }
+    friend Ratio operator-(const Ratio& a, const Ratio& b) { return a + of(-b.m_numerator, b.m_denominator); }
+    friend Ratio operator*(const Ratio& a, const Ratio& b)
+    {
+        return of(a.m_numerator * b.m_numerator, a.m_denominator * b.m_denominator);
+    }
+    friend Ratio operator/(const Ratio& a, const Ratio& b)
+    {
+        return of(a.m_numerator * b.m_denominator, a.m_denominator * b.m_numerator);
+    }
+    friend Ratio power(const Ratio& base, int exponent)
+    {
+        Ratio value(1);
+        for (int i = 0; i < exponent; ++i)
+            value = value * base;
+        return value;
+    }
+    friend bool operator==(const Ratio& a, const Ratio& b)
+    {
+        return a.m_numerator * b.m_denominator == b.m_numerator * a.m_denominator;
+    }
+    friend bool operator<(const Ratio& a, const Ratio& b)
+    {
+        return a.m_numerator * b.m_denominator < b.m_numerator * a.m_denominator;
+    }
+    friend bool operator<=(const Ratio& a, const Ratio& b) { return !(b < a); }
+
+private:
+    Wide m_numerator = 0;
+    Wide m_denominator = 1;
+};
+
+Wide tenTo(int places)
+{
+    Wide value = 1;
+    for (int i = 0; i < places; ++i)
+        value *= 10;
+    return value;
+}
+
+// π to sixteen digits lies between these two, which is all a calculator's key can show.
+const Ratio kPiBelow = Ratio::of(3141592653589793, tenTo(15));
+const Ratio kPiAbove = Ratio::of(3141592653589794, tenTo(15));
+const Ratio kPiAsBooksRound = Ratio::of(314, 100);
+
+// Whether an answer written with places decimal places is a rounding of every value from low to
+// high, half away from zero: each lies within half a unit of its last place of it.
+bool roundsTo(const Ratio& answer, int places, const Ratio& low, const Ratio& high)
+{
+    const Ratio half = Ratio::of(1, 2 * tenTo(places));
+    return answer - half <= low && high < answer + half;
+}
+
+// The value rounded half away from zero to the places.
+Ratio rounded(const Ratio& value, int places)
+{
+    const Wide scale = tenTo(places);
+    const bool negative = value.numerator() < 0;
+    const Wide scaled = (negative ? -value.numerator() : value.numerator()) * scale;
+    const Wide units = (2 * scaled + value.denominator()) / (2 * value.denominator());
+    return Ratio::of(negative ? -units : units, scale);
+}
+
+int placesOf(Rounding rounding) { return static_cast<int>(rounding); }
+
+bool usesPi(Formula formula)
+{
+    const std::span<const Term> written = terms(formula);
+    return std::any_of(written.begin(), written.end(),
+        [](const Term& term) { return term.kind == TermKind::Number && term.value == 22; });
+}
+
+// A formula's value on the exercise's lengths, on terms as written or as a mistake rewrites them.
+Ratio valueOf(std::span<const Term> written, const Exercise& exercise, int radiusTimes = 1)
+{
+    std::array<Ratio, 3> lengths;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengths[i] = Ratio::of(exercise.halves[i] * (i == 0 ? radiusTimes : 1), 2);
+    return Walk<Ratio>(written, lengths).sum();
+}
+
+// The terms with a pattern of terms replaced wherever it stands.
+std::vector<Term> rewritten(
+    std::span<const Term> written, std::span<const Term> pattern, std::span<const Term> replacement)
+{
+    std::vector<Term> out;
+    for (std::size_t i = 0; i < written.size();) {
+        const bool here = i + pattern.size() <= written.size()
+            && std::equal(pattern.begin(), pattern.end(), written.begin() + static_cast<std::ptrdiff_t>(i),
+                [](const Term& a, const Term& b) { return a.kind == b.kind && a.value == b.value; });
+        if (here) {
+            out.insert(out.end(), replacement.begin(), replacement.end());
+            i += pattern.size();
+        } else {
+            out.push_back(written[i++]);
+        }
+    }
+    return out;
+}
+
+constexpr Term kRadius{TermKind::Input, 0};
+constexpr Term kRadiusSquared[] = {kRadius, {TermKind::Times}, kRadius};
+constexpr Term kPi[] = {{TermKind::Number, 22}, {TermKind::DividedBy}, {TermKind::Number, 7}};
+constexpr Term kOne[] = {{TermKind::Number, 1}};
+
+// The formula measuring the other of a solid's two areas, or the figure's other measure.
+std::optional<Formula> otherMeasure(Formula formula)
+{
+    switch (formula) {
+    case Formula::CuboidLateralArea:
+        return Formula::CuboidTotalArea;
+    case Formula::CuboidTotalArea:
+        return Formula::CuboidLateralArea;
+    case Formula::CubeLateralArea:
+        return Formula::CubeTotalArea;
+    case Formula::CubeTotalArea:
+        return Formula::CubeLateralArea;
+    case Formula::CylinderLateralArea:
+        return Formula::CylinderTotalArea;
+    case Formula::CylinderTotalArea:
+        return Formula::CylinderLateralArea;
+    case Formula::SquareArea:
+        return Formula::SquarePerimeter;
+    case Formula::SquarePerimeter:
+        return Formula::SquareArea;
+    case Formula::RectangleArea:
+        return Formula::RectanglePerimeter;
+    case Formula::RectanglePerimeter:
+        return Formula::RectangleArea;
+    case Formula::CircleArea:
+        return Formula::CirclePerimeter;
+    case Formula::CirclePerimeter:
+        return Formula::CircleArea;
+    case Formula::CuboidVolume:
+    case Formula::CubeVolume:
+    case Formula::CylinderVolume:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Lengths as books choose them: whole numbers mostly, now and then a half, 1 to 30.
+int drawLength(SplitMix& draw)
+{
+    return draw.below(4) == 0 ? 2 * (1 + draw.below(29)) + 1 : 2 * (1 + draw.below(30));
+}
+
+// Radii that make 22/7 cancel: multiples of 7 and of 3.5, in halves.
+constexpr int kBookRadii[] = {14, 28, 42, 56, 7, 21, 35, 49};
+
+int drawRadius(SplitMix& draw) { return draw.below(5) < 3 ? kBookRadii[draw.below(8)] : drawLength(draw); }
+
+// The places n / d takes to end as a decimal; -1 where it never ends.
+int placesToEnd(Wide denominator)
+{
+    int twos = 0, fives = 0;
+    for (; denominator % 2 == 0; denominator /= 2)
+        ++twos;
+    for (; denominator % 5 == 0; denominator /= 5)
+        ++fives;
+    return denominator == 1 ? std::max(twos, fives) : -1;
+}
+
+Ratio exactOf(const Exercise& exercise) { return valueOf(terms(exercise.formula), exercise); }
+
+struct Worded {
+    std::u16string_view shape;
+    std::array<std::u16string_view, 3> lengths; // what each box's length is called, T1's first
+    std::u16string_view find; // what is asked for
+};
+
+// Each formula's exercise as a book words it, the lengths named as the screen's boxes stand.
+Worded wordedOf(Formula formula)
+{
+    constexpr std::array<std::u16string_view, 3> cuboid{u"طوله", u"عرضه", u"ارتفاعه"};
+    constexpr std::array<std::u16string_view, 3> cube{u"طول حرفه"};
+    constexpr std::array<std::u16string_view, 3> cylinder{u"طول نصف قطر قاعدتها", u"ارتفاعها"};
+    constexpr std::array<std::u16string_view, 3> square{u"طول ضلعه"};
+    constexpr std::array<std::u16string_view, 3> rectangle{u"طوله", u"عرضه"};
+    constexpr std::array<std::u16string_view, 3> circle{u"طول نصف قطرها"};
+    switch (formula) {
+    case Formula::CuboidVolume:
+        return {u"متوازي مستطيلات", cuboid, u"حجمه"};
+    case Formula::CuboidLateralArea:
+        return {u"متوازي مستطيلات", cuboid, u"مساحته الجانبية"};
+    case Formula::CuboidTotalArea:
+        return {u"متوازي مستطيلات", cuboid, u"مساحته الكلية"};
+    case Formula::CubeVolume:
+        return {u"مكعب", cube, u"حجمه"};
+    case Formula::CubeLateralArea:
+        return {u"مكعب", cube, u"مساحته الجانبية"};
+    case Formula::CubeTotalArea:
+        return {u"مكعب", cube, u"مساحته الكلية"};
+    case Formula::CylinderVolume:
+        return {u"أسطوانة", cylinder, u"حجمها"};
+    case Formula::CylinderLateralArea:
+        return {u"أسطوانة", cylinder, u"مساحتها الجانبية"};
+    case Formula::CylinderTotalArea:
+        return {u"أسطوانة", cylinder, u"مساحتها الكلية"};
+    case Formula::SquareArea:
+        return {u"مربع", square, u"مساحته"};
+    case Formula::SquarePerimeter:
+        return {u"مربع", square, u"محيطه"};
+    case Formula::RectangleArea:
+        return {u"مستطيل", rectangle, u"مساحته"};
+    case Formula::RectanglePerimeter:
+        return {u"مستطيل", rectangle, u"محيطه"};
+    case Formula::CircleArea:
+        return {u"دائرة", circle, u"مساحتها"};
+    case Formula::CirclePerimeter:
+        return {u"دائرة", circle, u"محيطها"};
+    }
+    return {};
+}
+
+// What a quantity is called where a verdict names it.
+std::u16string_view quantityName(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Volume:
+        return u"الحجم";
+    case Quantity::LateralArea:
+        return u"المساحة الجانبية";
+    case Quantity::TotalArea:
+        return u"المساحة الكلية";
+    case Quantity::Area:
+        return u"المساحة";
+    case Quantity::Perimeter:
+        return u"المحيط";
+    }
+    return {};
+}
+
+std::u16string_view roundingWords(Rounding rounding)
+{
+    static constexpr std::u16string_view kWords[]
+        = {u"لأقرب عدد صحيح", u"لأقرب جزء من عشرة", u"لأقرب جزء من مائة", u"لأقرب جزء من ألف"};
+    return kWords[placesOf(rounding)];
+}
+
+struct UnitName {
+    std::u16string_view text;
+    Unit unit;
+};
+
+// The names a student may give a unit by, each longer one before any it begins with.
+constexpr UnitName kUnitNames[] = {
+    {u"مليمتر", Unit::Millimetre},
+    {u"سنتيمتر", Unit::Centimetre},
+    {u"كيلومتر", Unit::Kilometre},
+    {u"متر", Unit::Metre},
+    {u"مم", Unit::Millimetre},
+    {u"سم", Unit::Centimetre},
+    {u"كم", Unit::Kilometre},
+    {u"م", Unit::Metre},
+    {u"mm", Unit::Millimetre},
+    {u"cm", Unit::Centimetre},
+    {u"km", Unit::Kilometre},
+    {u"m", Unit::Metre},
+};
+
+constexpr std::u16string_view kShortUnits[] = {u"مم", u"سم", u"م", u"كم"};
+
+// Takes the word here, stepping over direction marks as everywhere; leaves the cursor where it
+// was when the word is not there.
+bool take(Cursor& cursor, std::u16string_view word)
+{
+    const std::size_t start = cursor.position();
+    for (const char16_t c : word) {
+        if (cursor.peek() != c) {
+            cursor.goBackTo(start);
+            return false;
+        }
+        cursor.advance();
+    }
+    return true;
+}
+
+// A unit after the number: its name, then perhaps its power as a raised digit, a digit, a caret
+// and a digit, or a word.
+bool readUnit(Cursor& cursor, StudentAnswer& answer)
+{
+    const auto name = std::find_if(std::begin(kUnitNames), std::end(kUnitNames),
+        [&](const UnitName& one) { return take(cursor, one.text); });
+    if (name == std::end(kUnitNames))
+        return false;
+    answer.hasUnit = true;
+    answer.unit = name->unit;
+    answer.unitPower = 1;
+    cursor.skipBlanks();
+    if (take(cursor, u"²") || take(cursor, u"مربع")) {
+        answer.unitPower = 2;
+    } else if (take(cursor, u"³") || take(cursor, u"مكعب")) {
+        answer.unitPower = 3;
+    } else {
+        take(cursor, u"^");
+        const Digit digit = digitOf(cursor.peek());
+        if (digit.value >= 0) {
+            answer.unitPower = digit.value;
+            cursor.advance();
+        }
+    }
+    return true;
+}
+
+// A run of digits as a whole number; more than the answer may hold makes it too long.
+struct Whole {
+    std::int64_t value = 0;
+    int count = 0;
+};
+
+constexpr int kLongestNumber = 15;
+
+Whole readWhole(Cursor& cursor)
+{
+    Whole whole;
+    readDigits(cursor, [&](Digit digit) {
+        if (whole.count++ < kLongestNumber + 1)
+            whole.value = whole.value * 10 + digit.value;
+    });
+    return whole;
+}
+
+bool isFractionBar(char16_t c) { return c == u'/' || c == u'\u2044' || c == u'\u2215'; }
+
+} // namespace
+
+std::uint64_t SplitMix::next()
+{
+    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+int SplitMix::below(int count)
+{
+    const auto range = static_cast<std::uint64_t>(count);
+    // The largest multiple of the range that 64 bits hold; draws at or past it are drawn again.
+    const std::uint64_t limit = ~std::uint64_t{0} - (~std::uint64_t{0} % range);
+    std::uint64_t value = next();
+    while (value >= limit)
+        value = next();
+    return static_cast<int>(value % range);
+}
+
+std::u16string unitText(Unit unit, int power)
+{
+    std::u16string text(kShortUnits[static_cast<int>(unit)]);
+    if (power == 2)
+        text += u'²';
+    else if (power == 3)
+        text += u'³';
+    return text;
+}
+
+Exercise exercise(Formula formula, std::uint32_t seed, Rounding rounding, Unit unit, Digits digits)
+{
+    Exercise set{formula, {}, rounding, unit, digits};
+    SplitMix draw((std::uint64_t{seed} << 8) | static_cast<std::uint64_t>(formula));
+    const bool pi = usesPi(formula);
+    const bool lengthAndWidth = formula == Formula::CuboidVolume || formula == Formula::CuboidLateralArea
+        || formula == Formula::CuboidTotalArea || formula == Formula::RectangleArea
+        || formula == Formula::RectanglePerimeter;
+    // About a third not whole, their radii seldom a multiple of 7 so that 22/7 leaves a fraction;
+    // where the rounding chosen cannot hold any other answer, whole after all.
+    const bool whole = draw.below(3) != 0;
+    constexpr int kTries = 64;
+    for (int attempt = 0; attempt < 2 * kTries; ++attempt) {
+        const int count = inputCount(formula);
+        for (int i = 0; i < count; ++i)
+            set.halves[static_cast<std::size_t>(i)]
+                = i == 0 && pi && whole ? drawRadius(draw) : drawLength(draw);
+        // A book's length is longer than its width.
+        if (lengthAndWidth) {
+            if (set.halves[0] == set.halves[1])
+                continue;
+            if (set.halves[0] < set.halves[1])
+                std::swap(set.halves[0], set.halves[1]);
+        }
+        const Ratio exact = exactOf(set);
+        const int places = placesToEnd(exact.denominator());
+        if (places > placesOf(rounding))
+            continue;
+        if ((exact.denominator() == 1) == whole || attempt >= kTries)
+            return set;
+    }
+    // Whole for every formula: 22/7 cancels against a radius of 7.
+    set.halves = {28, 14, 14};
+    return set;
+}
+
+Measurement measurementOf(const Exercise& exercise)
+{
+    Measurement measurement{exercise.formula};
+    for (std::size_t i = 0; i < measurement.inputs.size(); ++i)
+        measurement.inputs[i] = static_cast<float>(exercise.halves[i]) / 2.0f;
+    measurement.result = static_cast<float>(evaluate(exercise.formula, measurement.inputs));
+    measurement.digits = exercise.digits;
+    return measurement;
+}
+
+bool asksRounding(const Exercise& exercise) { return exactOf(exercise).denominator() != 1; }
+
+std::u16string lengthText(const Exercise& exercise, int box)
+{
+    return numberText(
+        static_cast<float>(exercise.halves.at(static_cast<std::size_t>(box))) / 2.0f, exercise.digits);
+}
+
+std::u16string exerciseText(const Exercise& exercise)
+{
+    const Worded worded = wordedOf(exercise.formula);
+    const std::u16string unit = unitText(exercise.unit, 1);
+    std::u16string text(worded.shape);
+    for (int i = 0; i < inputCount(exercise.formula); ++i) {
+        text += i == 0 ? u" " : u" و";
+        text += worded.lengths[static_cast<std::size_t>(i)];
+        text += u' ';
+        text += lengthText(exercise, i);
+        text += u' ';
+        text += unit;
+    }
+    text += u". ";
+    if (usesPi(exercise.formula)) {
+        text += u"باعتبار ط = ";
+        text += inDigits("22/7", exercise.digits);
+        text += u"، ";
+    }
+    text += u"أوجد ";
+    text += worded.find;
+    if (asksRounding(exercise)) {
+        text += u"، وقرّب الناتج ";
+        text += roundingWords(exercise.rounding);
+    }
+    text += u'.';
+    return text;
+}
+
+StudentAnswer readAnswer(std::u16string_view text)
+{
+    StudentAnswer answer;
+    StudentAnswer unreadable;
+    unreadable.form = StudentAnswer::Form::Unreadable;
+    Cursor cursor(text);
+    cursor.skipBlanks();
+    if (cursor.atEnd())
+        return answer;
+    answer.form = StudentAnswer::Form::Unreadable;
+
+    bool negative = false;
+    if (isSign(cursor.peek())) {
+        negative = cursor.peek() != u'+';
+        cursor.advance();
+    }
+    const Whole first = readWhole(cursor);
+    Wide numerator = first.value, denominator = 1;
+    int digits = first.count;
+    bool decimal = false;
+    if (isDecimalSeparator(cursor.peek())) {
+        cursor.advance();
+        const Whole rest = readWhole(cursor);
+        decimal = rest.count > 0;
+        digits += rest.count;
+        answer.places = rest.count;
+        denominator = tenTo(std::min(rest.count, kLongestNumber + 1));
+        numerator = numerator * denominator + rest.value;
+    }
+    if (digits == 0 || digits > kLongestNumber)
+        return answer;
+
+    cursor.skipBlanks();
+    answer.form = StudentAnswer::Form::Decimal;
+    if (!decimal && (isFractionBar(cursor.peek()) || digitOf(cursor.peek()).value >= 0)) {
+        // A fraction, or a whole number and a fraction beside it.
+        Whole above{};
+        if (digitOf(cursor.peek()).value >= 0) {
+            above = readWhole(cursor);
+            cursor.skipBlanks();
+        }
+        if (!isFractionBar(cursor.peek()))
+            return unreadable;
+        cursor.advance();
+        cursor.skipBlanks();
+        const Whole below = readWhole(cursor);
+        if (below.count == 0 || below.count > kLongestNumber || below.value == 0
+            || above.count > kLongestNumber)
+            return unreadable;
+        answer.form = StudentAnswer::Form::Fraction;
+        answer.places = 0;
+        numerator = above.count > 0 ? first.value * below.value + above.value : first.value;
+        denominator = below.value;
+        cursor.skipBlanks();
+    }
+    if (!cursor.atEnd() && !readUnit(cursor, answer))
+        return unreadable;
+    cursor.skipBlanks();
+    if (!cursor.atEnd())
+        return unreadable;
+
+    const Ratio value = Ratio::of(negative ? -numerator : numerator, denominator);
+    answer.value
+        = {static_cast<std::int64_t>(value.numerator()), static_cast<std::int64_t>(value.denominator())};
+    return answer;
+}
+
+Verdict check(const Exercise& exercise, const StudentAnswer& answer)
+{
+    if (answer.form == StudentAnswer::Form::Empty)
+        return {Mistake::NoAnswer};
+    if (answer.form == StudentAnswer::Form::Unreadable)
+        return {Mistake::Unreadable};
+
+    const Ratio given = Ratio::of(answer.value.numerator, answer.value.denominator);
+    const bool decimal = answer.form == StudentAnswer::Form::Decimal;
+    // The answer is the value, exactly or, where it is a decimal, rounded to its own places.
+    const auto matches = [&](const Ratio& low, const Ratio& high) {
+        return (low == high && given == low) || (decimal && roundsTo(given, answer.places, low, high));
+    };
+    const auto matchesValue = [&](const Ratio& value) { return matches(value, value); };
+
+    const Formula formula = exercise.formula;
+    const Ratio exact = exactOf(exercise);
+    if (given == exact || given == rounded(exact, placesOf(exercise.rounding))) {
+        const int power = unitPower(quantity(formula));
+        if (answer.hasUnit && (answer.unit != exercise.unit || answer.unitPower != power))
+            return {Mistake::WrongUnit};
+        return {Mistake::None, !answer.hasUnit};
+    }
+
+    const std::span<const Term> written = terms(formula);
+    if (usesPi(formula)) {
+        const std::vector<Term> withoutPi = rewritten(written, kPi, kOne);
+        const Ratio times = valueOf(withoutPi, exercise);
+        if (matchesValue(times * kPiAsBooksRound) || matches(times * kPiBelow, times * kPiAbove))
+            return {Mistake::Pi};
+        const std::vector<Term> once = rewritten(written, kRadiusSquared, std::span(kRadiusSquared).first(1));
+        const Term doubled[] = {kRadius, {TermKind::Times}, {TermKind::Number, 2}};
+        const std::vector<Term> twice = rewritten(written, kRadiusSquared, doubled);
+        if (once.size() != written.size()
+            && (matchesValue(valueOf(once, exercise)) || matchesValue(valueOf(twice, exercise))))
+            return {Mistake::RadiusNotSquared};
+        if (matchesValue(valueOf(written, exercise, 2)))
+            return {Mistake::DiameterForRadius};
+    }
+    if (const std::optional<Formula> other = otherMeasure(formula);
+        other && matchesValue(valueOf(terms(*other), exercise)))
+        return {Mistake::OtherArea};
+    if (decimal && answer.places != placesOf(exercise.rounding)
+        && roundsTo(given, answer.places, exact, exact))
+        return {Mistake::OtherRounding};
+    return {Mistake::Other};
+}
+
+std::u16string verdictText(const Exercise& exercise, const Verdict& verdict)
+{
+    const Quantity asked = quantity(exercise.formula);
+    const std::u16string unit = unitText(exercise.unit, unitPower(asked));
+    std::u16string text = u"ليست صحيحة";
+    switch (verdict.mistake) {
+    case Mistake::None:
+        if (verdict.unitMissing)
+            return u"إجابة صحيحة. لا تنسَ الوحدة: " + unit + u".";
+        return u"إجابة صحيحة";
+    case Mistake::Pi:
+        return text + u". استعمل ط = " + inDigits("22/7", exercise.digits) + u".";
+    case Mistake::RadiusNotSquared:
+        return text + u". نصف القطر في القانون مضروب في نفسه: ربّعه.";
+    case Mistake::DiameterForRadius:
+        return text + u". استعمل نصف القطر لا القطر.";
+    case Mistake::OtherArea: {
+        const std::optional<Formula> other = otherMeasure(exercise.formula);
+        return text + u". المطلوب " + std::u16string(quantityName(asked)) + u"، وهذه "
+            + std::u16string(quantityName(quantity(other.value_or(exercise.formula)))) + u".";
+    }
+    case Mistake::OtherRounding:
+        return text + u". قرّب الناتج " + std::u16string(roundingWords(exercise.rounding)) + u".";
+    case Mistake::WrongUnit:
+        return text + u". العدد صحيح، والوحدة " + unit + u".";
+    case Mistake::Unreadable:
+        return text + u". اكتب عددًا، مثل " + inDigits("12.5", exercise.digits) + u" أو "
+            + inDigits("11/14", exercise.digits) + u".";
+    case Mistake::NoAnswer:
+        return u"اكتب إجابتك أولًا.";
+    case Mistake::Other:
+        break;
+    }
+    return text + u".";
+}
+
+} // namespace measure
