@@ -10,6 +10,7 @@
 // measure_js_test.mjs replays the clicks and formula texts through the page's loader. Random rows come from
 // std::mt19937's raw output, which every C++ library gives alike.
 #include "decimal.h"
+#include "exercise.h"
 #include "json_string.h"
 #include "measure.h"
 
@@ -190,6 +191,26 @@ void printFormulaText(
 
 } // namespace
 
+// An exercise a seed sets, its sentence, and the verdicts on answers: the same in every browser
+// as natively is what lets a teacher's link set the same exercise for the whole class.
+void printExercise(Formula formula, std::uint32_t seed, measure::Rounding rounding,
+    const std::vector<std::u16string>& answers)
+{
+    const measure::Exercise exercise
+        = measure::exercise(formula, seed, rounding, measure::Unit::Centimetre, measure::Digits::ArabicIndic);
+    const measure::Answer book = measure::answer(measure::measurementOf(exercise), rounding);
+    std::vector<std::u16string> all = answers;
+    all.insert(all.end(), {book.exact, book.rounded, book.exact + u" سم", book.rounded + u" سم³"});
+    std::string row = "{\"exercise\":" + std::to_string(static_cast<int>(formula))
+        + ",\"seed\":" + std::to_string(seed) + ",\"rounding\":" + std::to_string(static_cast<int>(rounding))
+        + ",\"text\":" + jsonString(measure::exerciseText(exercise)) + ",\"verdicts\":[";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const measure::Verdict verdict = measure::check(exercise, measure::readAnswer(all[i]));
+        row += (i ? "," : "") + jsonString(measure::verdictText(exercise, verdict));
+    }
+    line(row + "]}");
+}
+
 int main()
 {
     Random random;
@@ -241,6 +262,18 @@ int main()
                 row.push_back(measure::numberText(value, kDigitSets[random.below(3)]));
             }
             printClick(formula, row);
+        }
+    }
+
+    for (int f = 0; f < measure::kFormulaCount; ++f) {
+        for (std::uint32_t seed : {0u, 1u, 42u, 4294967295u}) {
+            for (int rounding = 0; rounding < 4; ++rounding) {
+                std::vector<std::u16string> answers = {u"", u"١١/١٤ سم²", u"1964 2/7", u"6160 سم مكعب"};
+                for (int i = 0; i < 5; ++i)
+                    answers.push_back(random.text());
+                printExercise(
+                    static_cast<Formula>(f), seed, static_cast<measure::Rounding>(rounding), answers);
+            }
         }
     }
 
