@@ -13,28 +13,24 @@
 #include "walk.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace measure {
 namespace {
 
-// Wide enough for a value worked with π to 16 digits times an answer's denominator.
+// 128 bits hold every product compared here: the lengths are at most 30, an answer at most 15
+// digits, and π is bounded by fractions of 16 digits. Only adding, multiplying and comparing are done
+// in them, which WebAssembly does in a few instructions; a 128-bit division is a routine of a
+// kilobyte that every visitor of the page would fetch.
 __extension__ typedef __int128 Wide;
 
-Wide greatestCommonDivisor(Wide a, Wide b)
-{
-    if (a < 0)
-        a = -a;
-    while (b != 0)
-        a = std::exchange(b, a % b);
-    return a;
-}
+constexpr Wide kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-// A fraction for comparing, the sign on the numerator; the values of an exercise stay far from
-// the edges of 128 bits (lengths up to 30, an answer of at most 15 digits).
+// A fraction for comparing, the sign on the numerator; reduced where both parts fit in 64 bits,
+// which the values worked from an exercise's lengths always do.
 class Ratio {
 public:
     explicit Ratio(int whole = 0)
@@ -48,10 +44,17 @@ public:
             numerator = -numerator;
             denominator = -denominator;
         }
-        const Wide divisor = greatestCommonDivisor(numerator, denominator);
+        if (numerator >= -kInt64Max && numerator <= kInt64Max && denominator <= kInt64Max) {
+            const std::int64_t divisor
+                = std::gcd(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
+            if (divisor > 1) {
+                numerator = static_cast<std::int64_t>(numerator) / divisor;
+                denominator = static_cast<std::int64_t>(denominator) / divisor;
+            }
+        }
         Ratio ratio;
-        ratio.m_numerator = divisor > 1 ? numerator / divisor : numerator;
-        ratio.m_denominator = divisor > 1 ? denominator / divisor : denominator;
+        ratio.m_numerator = numerator;
+        ratio.m_denominator = denominator;
         return ratio;
     }
 
@@ -63,7 +66,6 @@ public:
         return of(a.m_numerator * b.m_denominator + b.m_numerator * a.m_denominator,
             a.m_denominator * b.m_denominator);
     }
-    friend Ratio operator-(const Ratio& a, const Ratio& b) { return a + of(-b.m_numerator, b.m_denominator); }
     friend Ratio operator*(const Ratio& a, const Ratio& b)
     {
         return of(a.m_numerator * b.m_numerator, a.m_denominator * b.m_denominator);
@@ -94,35 +96,30 @@ private:
     Wide m_denominator = 1;
 };
 
-Wide tenTo(int places)
+std::int64_t tenTo(int places)
 {
-    Wide value = 1;
+    std::int64_t value = 1;
     for (int i = 0; i < places; ++i)
         value *= 10;
     return value;
 }
 
-// π to sixteen digits lies between these two, which is all a calculator's key can show.
-const Ratio kPiBelow = Ratio::of(3141592653589793, tenTo(15));
-const Ratio kPiAbove = Ratio::of(3141592653589794, tenTo(15));
-const Ratio kPiAsBooksRound = Ratio::of(314, 100);
-
-// Whether an answer written with places decimal places is a rounding of every value from low to
-// high, half away from zero: each lies within half a unit of its last place of it.
-bool roundsTo(const Ratio& answer, int places, const Ratio& low, const Ratio& high)
+// Whether units / 10^places is a rounding of every value from low to high, half away from zero:
+// each lies within half a unit of its last place of it.
+bool roundsTo(Wide units, int places, const Ratio& low, const Ratio& high)
 {
-    const Ratio half = Ratio::of(1, 2 * tenTo(places));
-    return answer - half <= low && high < answer + half;
+    const Wide scale = 2 * static_cast<Wide>(tenTo(places));
+    return Ratio::of(2 * units - 1, scale) <= low && high < Ratio::of(2 * units + 1, scale);
 }
 
-// The value rounded half away from zero to the places.
-Ratio rounded(const Ratio& value, int places)
+// The answer as a whole number of units of the places (0.79 at 2 places is 79); none where it
+// takes more places than that.
+std::optional<Wide> unitsAt(const StudentAnswer& answer, int places)
 {
-    const Wide scale = tenTo(places);
-    const bool negative = value.numerator() < 0;
-    const Wide scaled = (negative ? -value.numerator() : value.numerator()) * scale;
-    const Wide units = (2 * scaled + value.denominator()) / (2 * value.denominator());
-    return Ratio::of(negative ? -units : units, scale);
+    const std::int64_t scale = tenTo(places);
+    if (scale % answer.value.denominator != 0)
+        return std::nullopt;
+    return static_cast<Wide>(answer.value.numerator) * (scale / answer.value.denominator);
 }
 
 int placesOf(Rounding rounding) { return static_cast<int>(rounding); }
@@ -143,29 +140,42 @@ Ratio valueOf(std::span<const Term> written, const Exercise& exercise, int radiu
     return Walk<Ratio>(written, lengths).sum();
 }
 
-// The terms with a pattern of terms replaced wherever it stands.
-std::vector<Term> rewritten(
-    std::span<const Term> written, std::span<const Term> pattern, std::span<const Term> replacement)
-{
-    std::vector<Term> out;
-    for (std::size_t i = 0; i < written.size();) {
-        const bool here = i + pattern.size() <= written.size()
-            && std::equal(pattern.begin(), pattern.end(), written.begin() + static_cast<std::ptrdiff_t>(i),
-                [](const Term& a, const Term& b) { return a.kind == b.kind && a.value == b.value; });
-        if (here) {
-            out.insert(out.end(), replacement.begin(), replacement.end());
-            i += pattern.size();
-        } else {
-            out.push_back(written[i++]);
+// Terms as a mistake rewrites them, in room enough for the longest formula.
+class Rewritten {
+public:
+    // The terms with a pattern replaced wherever it stands; what would not fit is left out.
+    Rewritten(std::span<const Term> written, std::span<const Term> pattern, std::span<const Term> replacement)
+    {
+        for (std::size_t i = 0; i < written.size();) {
+            const bool here = i + pattern.size() <= written.size()
+                && std::equal(pattern.begin(), pattern.end(),
+                    written.begin() + static_cast<std::ptrdiff_t>(i),
+                    [](const Term& a, const Term& b) { return a.kind == b.kind && a.value == b.value; });
+            if (here) {
+                for (const Term& term : replacement)
+                    put(term);
+                i += pattern.size();
+            } else {
+                put(written[i++]);
+            }
         }
     }
-    return out;
-}
+
+    std::span<const Term> terms() const { return {m_terms.data(), m_count}; }
+
+private:
+    void put(const Term& term)
+    {
+        if (m_count < m_terms.size())
+            m_terms[m_count++] = term;
+    }
+
+    std::array<Term, 32> m_terms{};
+    std::size_t m_count = 0;
+};
 
 constexpr Term kRadius{TermKind::Input, 0};
 constexpr Term kRadiusSquared[] = {kRadius, {TermKind::Times}, kRadius};
-constexpr Term kPi[] = {{TermKind::Number, 22}, {TermKind::DividedBy}, {TermKind::Number, 7}};
-constexpr Term kOne[] = {{TermKind::Number, 1}};
 
 // The formula measuring the other of a solid's two areas, or the figure's other measure.
 std::optional<Formula> otherMeasure(Formula formula)
@@ -215,7 +225,7 @@ constexpr int kBookRadii[] = {14, 28, 42, 56, 7, 21, 35, 49};
 int drawRadius(SplitMix& draw) { return draw.below(5) < 3 ? kBookRadii[draw.below(8)] : drawLength(draw); }
 
 // The places n / d takes to end as a decimal; -1 where it never ends.
-int placesToEnd(Wide denominator)
+int placesToEnd(std::int64_t denominator)
 {
     int twos = 0, fives = 0;
     for (; denominator % 2 == 0; denominator /= 2)
@@ -443,7 +453,7 @@ Exercise exercise(Formula formula, std::uint32_t seed, Rounding rounding, Unit u
                 std::swap(set.halves[0], set.halves[1]);
         }
         const Ratio exact = exactOf(set);
-        const int places = placesToEnd(exact.denominator());
+        const int places = placesToEnd(static_cast<std::int64_t>(exact.denominator()));
         if (places > placesOf(rounding))
             continue;
         if ((exact.denominator() == 1) == whole || attempt >= kTries)
@@ -517,8 +527,9 @@ StudentAnswer readAnswer(std::u16string_view text)
         negative = cursor.peek() != u'+';
         cursor.advance();
     }
+    // At most 15 digits a number, so that every product below fits in 64 bits or is refused.
     const Whole first = readWhole(cursor);
-    Wide numerator = first.value, denominator = 1;
+    std::int64_t numerator = first.value, denominator = 1;
     int digits = first.count;
     bool decimal = false;
     if (isDecimalSeparator(cursor.peek())) {
@@ -527,8 +538,10 @@ StudentAnswer readAnswer(std::u16string_view text)
         decimal = rest.count > 0;
         digits += rest.count;
         answer.places = rest.count;
-        denominator = tenTo(std::min(rest.count, kLongestNumber + 1));
-        numerator = numerator * denominator + rest.value;
+        if (digits <= kLongestNumber) {
+            denominator = tenTo(rest.count);
+            numerator = numerator * denominator + rest.value;
+        }
     }
     if (digits == 0 || digits > kLongestNumber)
         return answer;
@@ -552,8 +565,11 @@ StudentAnswer readAnswer(std::u16string_view text)
             return unreadable;
         answer.form = StudentAnswer::Form::Fraction;
         answer.places = 0;
-        numerator = above.count > 0 ? first.value * below.value + above.value : first.value;
         denominator = below.value;
+        if (above.count > 0
+            && (__builtin_mul_overflow(first.value, below.value, &numerator)
+                || __builtin_add_overflow(numerator, above.value, &numerator)))
+            return unreadable;
         cursor.skipBlanks();
     }
     if (!cursor.atEnd() && !readUnit(cursor, answer))
@@ -562,9 +578,8 @@ StudentAnswer readAnswer(std::u16string_view text)
     if (!cursor.atEnd())
         return unreadable;
 
-    const Ratio value = Ratio::of(negative ? -numerator : numerator, denominator);
-    answer.value
-        = {static_cast<std::int64_t>(value.numerator()), static_cast<std::int64_t>(value.denominator())};
+    const std::int64_t divisor = std::gcd(numerator, denominator);
+    answer.value = {(negative ? -numerator : numerator) / divisor, denominator / divisor};
     return answer;
 }
 
@@ -577,15 +592,21 @@ Verdict check(const Exercise& exercise, const StudentAnswer& answer)
 
     const Ratio given = Ratio::of(answer.value.numerator, answer.value.denominator);
     const bool decimal = answer.form == StudentAnswer::Form::Decimal;
-    // The answer is the value, exactly or, where it is a decimal, rounded to its own places.
+    // A mistake's value, exactly or, where the answer is a decimal, rounded to its own places as
+    // long as they are no fewer than those asked for: rounded coarser, many a wrong value would
+    // pass for another (3.14 × 240 = 753.6 and 22/7 × 240 = 754.29 are both 754).
+    const int asked = placesOf(exercise.rounding);
     const auto matches = [&](const Ratio& low, const Ratio& high) {
-        return (low == high && given == low) || (decimal && roundsTo(given, answer.places, low, high));
+        return (low == high && given == low)
+            || (decimal && answer.places >= asked
+                && roundsTo(*unitsAt(answer, answer.places), answer.places, low, high));
     };
     const auto matchesValue = [&](const Ratio& value) { return matches(value, value); };
 
     const Formula formula = exercise.formula;
     const Ratio exact = exactOf(exercise);
-    if (given == exact || given == rounded(exact, placesOf(exercise.rounding))) {
+    const std::optional<Wide> unitsAsked = unitsAt(answer, asked);
+    if (given == exact || (unitsAsked && roundsTo(*unitsAsked, asked, exact, exact))) {
         const int power = unitPower(quantity(formula));
         if (answer.hasUnit && (answer.unit != exercise.unit || answer.unitPower != power))
             return {Mistake::WrongUnit};
@@ -594,15 +615,20 @@ Verdict check(const Exercise& exercise, const StudentAnswer& answer)
 
     const std::span<const Term> written = terms(formula);
     if (usesPi(formula)) {
-        const std::vector<Term> withoutPi = rewritten(written, kPi, kOne);
-        const Ratio times = valueOf(withoutPi, exercise);
-        if (matchesValue(times * kPiAsBooksRound) || matches(times * kPiBelow, times * kPiAbove))
+        // The formula is π times the rest: the rest is the exact value over 22/7. π to sixteen
+        // digits, all that a calculator's key can show, lies between two fractions.
+        const Ratio rest = exact * Ratio::of(7, 22);
+        const Wide piDigits = 3141592653589793;
+        const Wide piScale = tenTo(15);
+        if (matchesValue(rest * Ratio::of(314, 100))
+            || matches(rest * Ratio::of(piDigits, piScale), rest * Ratio::of(piDigits + 1, piScale)))
             return {Mistake::Pi};
-        const std::vector<Term> once = rewritten(written, kRadiusSquared, std::span(kRadiusSquared).first(1));
         const Term doubled[] = {kRadius, {TermKind::Times}, {TermKind::Number, 2}};
-        const std::vector<Term> twice = rewritten(written, kRadiusSquared, doubled);
-        if (once.size() != written.size()
-            && (matchesValue(valueOf(once, exercise)) || matchesValue(valueOf(twice, exercise))))
+        const Rewritten once(written, kRadiusSquared, std::span(kRadiusSquared).first(1));
+        const Rewritten twice(written, kRadiusSquared, doubled);
+        if (once.terms().size() != written.size()
+            && (matchesValue(valueOf(once.terms(), exercise))
+                || matchesValue(valueOf(twice.terms(), exercise))))
             return {Mistake::RadiusNotSquared};
         if (matchesValue(valueOf(written, exercise, 2)))
             return {Mistake::DiameterForRadius};
@@ -610,8 +636,8 @@ Verdict check(const Exercise& exercise, const StudentAnswer& answer)
     if (const std::optional<Formula> other = otherMeasure(formula);
         other && matchesValue(valueOf(terms(*other), exercise)))
         return {Mistake::OtherArea};
-    if (decimal && answer.places != placesOf(exercise.rounding)
-        && roundsTo(given, answer.places, exact, exact))
+    if (decimal && answer.places != asked
+        && roundsTo(*unitsAt(answer, answer.places), answer.places, exact, exact))
         return {Mistake::OtherRounding};
     return {Mistake::Other};
 }

@@ -330,6 +330,13 @@ void TestExercise::anAnswerIsCheckedAndItsMistakeNamed_data()
     // Lateral 22/7 × 2 × 7 × 10 = 440; total 440 + 22/7 × 2 × 7 × 7 = 748.
     const Exercise lateral = set(Formula::CylinderLateralArea, {14, 20});
     const Exercise total = set(Formula::CylinderTotalArea, {14, 20});
+    // 22/7 × 2 × 5 × 24 = 5280/7 = 754.2857...; 3.14 × 240 = 753.6, which also rounds to 754.
+    const Exercise fraction = set(Formula::CylinderLateralArea, {10, 48});
+    QTest::newRow("5280/7: to the whole number, not taken for π as 3.14")
+        << fraction << u"754"_qs << Mistake::OtherRounding << false;
+    QTest::newRow("5280/7: π as 3.14, to the hundredth") << fraction << u"753.60"_qs << Mistake::Pi << false;
+    QTest::newRow("13750/7: the rounding written with a zero more")
+        << set(Formula::CircleArea, {50}) << u"1964.290"_qs << Mistake::None << true;
     QTest::newRow("lateral: the total instead") << lateral << u"748"_qs << Mistake::OtherArea << false;
     QTest::newRow("lateral: the total with the right unit")
         << lateral << u"748 سم²"_qs << Mistake::OtherArea << false;

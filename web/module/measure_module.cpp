@@ -6,6 +6,7 @@
 // calls. Texts cross as UTF-16 in the module's memory: the loader makes room for a request's texts
 // (request), writes their lengths and code units where lengths and units say, calls, and reads
 // each output from where output says. Every pointer stays good until the next request.
+#include "exercise.h"
 #include "measure.h"
 
 #include <algorithm>
@@ -31,6 +32,17 @@ std::array<double, 3> boxValues{};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 bool isFormula(int formula) { return formula >= 0 && formula < measure::kFormulaCount; }
+
+// The exercise a seed sets, for a formula that is one; any other rounding is the hundredth, any
+// other unit the centimetre and any other digits Arabic-Indic.
+measure::Exercise exerciseOf(int formula, std::uint32_t seed, int rounding, int unit, int digits)
+{
+    return measure::exercise(static_cast<measure::Formula>(formula), seed,
+        rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
+                                       : measure::Rounding::Hundredth,
+        unit >= 0 && unit <= 3 ? static_cast<measure::Unit>(unit) : measure::Unit::Centimetre,
+        digits >= 0 && digits <= 2 ? static_cast<measure::Digits>(digits) : measure::Digits::ArabicIndic);
+}
 
 // The request's texts, in order; lengths that run past the units are cut short.
 std::vector<std::u16string_view> requestTexts()
@@ -171,6 +183,37 @@ FILONAS_EXPORT("boxValue") double boxValue(int which)
     return which >= 0 && which < static_cast<int>(boxValues.size())
         ? boxValues[static_cast<std::size_t>(which)]
         : kNoNumber;
+}
+
+// The exercise a seed sets on a formula, with the student's rounding (a measure::Rounding), unit (a
+// measure::Unit) and digits (a measure::Digits): its sentence as output 0, and its lengths as
+// outputs 1 to 3, as boxes would hold them (empty past the formula's boxes). Returns 1, plus 2 when
+// it asks for a rounding; -1 for no formula.
+FILONAS_EXPORT("exercise") int exercise(int formula, std::uint32_t seed, int rounding, int unit, int digits)
+{
+    if (!isFormula(formula))
+        return -1;
+    const measure::Exercise set = exerciseOf(formula, seed, rounding, unit, digits);
+    outputs[0] = measure::exerciseText(set);
+    for (int box = 0; box < 3; ++box)
+        outputs[static_cast<std::size_t>(box) + 1]
+            = box < measure::inputCount(set.formula) ? measure::lengthText(set, box) : std::u16string();
+    return 1 | (measure::asksRounding(set) ? 2 : 0);
+}
+
+// The request's first text as the answer to that exercise: the verdict as output 0. Returns the
+// mistake (a measure::Mistake), plus 16 when the answer is right but has no unit; -1 for no formula.
+FILONAS_EXPORT("checkAnswer")
+int checkAnswer(int formula, std::uint32_t seed, int rounding, int unit, int digits)
+{
+    if (!isFormula(formula))
+        return -1;
+    const measure::Exercise set = exerciseOf(formula, seed, rounding, unit, digits);
+    const std::vector<std::u16string_view> texts = requestTexts();
+    const measure::Verdict verdict
+        = measure::check(set, measure::readAnswer(texts.empty() ? std::u16string_view{} : texts.front()));
+    outputs[0] = measure::verdictText(set, verdict);
+    return static_cast<int>(verdict.mistake) | (verdict.unitMissing ? 16 : 0);
 }
 
 FILONAS_EXPORT("output") const char16_t* output(int which)

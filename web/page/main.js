@@ -8,6 +8,7 @@
 import { chosen, linkFields, unitWords } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, introduce, warn } from './dialogs.js';
+import { buildPractice, exerciseFields, exerciseOfLink, kDefaultUnit } from './exercise.js';
 import { fitCaptions } from './fit.js';
 import { belongs, changed, giveKeyboard } from './handover.js';
 import { loadMeasure } from './measure.js';
@@ -164,6 +165,49 @@ function choose(shown, arithmetic, choices) {
         describe(shown.controls.get(shown.screen.resultBox), latest.answer.worked);
     }
     shown.drawing?.draw(shown.example);
+    shown.practice?.rechoose(choices);
+}
+
+// What an exercise is set on now: the measurement made last, or the screen's first; the boxes'
+// labels, the student's choices and digits.
+function practiceSetting(shown, measured = null, digits = shown.example.digits) {
+    return {
+        measured: measured ?? shown.example.measured ?? shown.solution.solved().at(-1)?.measured ?? measurements(shown.screen)[0],
+        labels: shown.inputs.map((input) => input.label),
+        choices: shown.example.choices,
+        digits,
+    };
+}
+
+// An exercise worked as a measurement of its lengths, in its unit, for the solution's own lines.
+function workExercise({ setting, set }, arithmetic) {
+    const example = {
+        measured: setting.measured,
+        choices: { ...setting.choices, unit: setting.choices.unit || kDefaultUnit },
+        boxes: setting.labels.map((label, i) => ({ label, text: set.lengths[i] })),
+    };
+    return { ...example, answer: solve(example, arithmetic) };
+}
+
+// Under the solution, the exercises; while one is shown, نسخ and مشاركة give it and its link.
+function buildPracticeOf(shown, arithmetic) {
+    shown.practice = buildPractice(shown.solution.section, {
+        arithmetic,
+        setting: () => practiceSetting(shown),
+        work: (practised) => workExercise(practised, arithmetic),
+        onShown: (practised) => {
+            const fields = [...linkFields(practised.setting.choices), ...exerciseFields(practised)];
+            shown.solution.share({ lines: [practised.set.text], link: navigation.linkTo(shown.screen, fields, '') });
+        },
+    });
+}
+
+// A link's exercise, once the solution it stands in is built.
+async function openExercise(shown, { seed, measurement, digits }) {
+    await shown.viewsBuilt;
+    if (open !== shown || !shown.practice) return;
+    const row = measurements(shown.screen).find((one) => one.name === measurement) ?? null;
+    shown.practice.show(seed, practiceSetting(shown, row, digits));
 }
 
 // The link that reopens the examples of a solution, all worked with the same boxes: the boxes'
@@ -215,6 +259,7 @@ async function buildViews(shown) {
         (examples) => linkTo(shown, examples),
     );
     stage.append(shown.solution.section);
+    buildPracticeOf(shown, arithmetic);
     // After the solution's own frame: the drawing measures its marks, which lays out what changed.
     await afterNextFrame();
     drawingModule ??= import('./drawing.js').catch(() => null);
@@ -387,6 +432,8 @@ function show(screen, example) {
     shown.described = describeFormulas(shown);
     shown.viewsBuilt = buildViews(shown);
     if (example) fillIn(shown, example);
+    const practised = example && exerciseOfLink(example.values);
+    if (practised) openExercise(shown, practised);
 }
 
 const navigation = new Navigation(screens, show);

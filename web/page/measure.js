@@ -109,6 +109,26 @@ class Measure {
         };
     }
 
+    // The exercise a seed sets on a formula (spec: formula, seed, and the student's rounding 0 to 3,
+    // unit 0 to 3 for mm, cm, m, km, and digits as readBoxes gives them): its sentence as a book
+    // sets it, its lengths as boxes would hold them, and whether it asks for a rounding.
+    exercise(spec) {
+        const set = this.#answer(this.#module.exercise(...exerciseArguments(spec)));
+        const count = this.inputCount(spec.formula);
+        return {
+            text: this.#receive(0),
+            lengths: Array.from({ length: count }, (_, i) => this.#receive(i + 1)),
+            asksRounding: (set & 2) !== 0,
+        };
+    }
+
+    // The student's answer to that exercise: whether it is right, and the verdict to say.
+    check(spec, answer) {
+        this.#send([answer]);
+        const found = this.#answer(this.#module.checkAnswer(...exerciseArguments(spec)));
+        return { right: (found & 15) === 0, verdict: this.#receive(0) };
+    }
+
     #answer(answer) {
         if (answer < 0)
             throw new RangeError('No such formula.');
@@ -140,6 +160,10 @@ class Measure {
             text += String.fromCharCode(...units.subarray(at, at + 8192));
         return text;
     }
+}
+
+function exerciseArguments({ formula, seed, rounding, unit, digits }) {
+    return [checkedFormula(formula), seed >>> 0, rounding | 0, unit | 0, (digits ?? 1) | 0];
 }
 
 // WebAssembly would take 1.5, '2', 2 ** 32 or undefined as some formula without a word.

@@ -40,6 +40,9 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
     // The measurements made, by button, each with the lines it shows; the latest last.
     const solved = new Map();
     let link = '';
+    // What نسخ and مشاركة give in place of the solution while an exercise is shown: its lines and
+    // its link, without its answer.
+    let instead = null;
 
     // Radio buttons, not lists: Chromium tells a screen reader of a list's selection as the list
     // comes into the page, and Orca then leaves the box the student is typing in for it.
@@ -78,6 +81,7 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
     // Every line in the screen's order, as plain text; then the link, on a line of its own and left
     // to right, as a messaging app shows an address.
     function text() {
+        if (instead) return [...instead.lines.map((one) => kRightToLeftMark + one), instead.link].join('\n');
         const lines = [...steps.keys()].flatMap((button) => solved.get(button)?.lines ?? [{ text: formulas.get(button) }]);
         return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
     }
@@ -128,7 +132,16 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
         else figure.remove();
     }
 
-    return { section, show, keepOnly, rewrite, showDrawing, solved: () => [...solved.values()].map((one) => one.example) };
+    function shareInstead(replacement) {
+        instead = replacement;
+    }
+
+    return { section, show, keepOnly, rewrite, showDrawing, share: shareInstead, solved: () => [...solved.values()].map((one) => one.example) };
+}
+
+// A worked example's lines as the solution shows them, for another part of the page to show.
+export function workedLines(example) {
+    return linesOf(example).map(line);
 }
 
 // The lines of a worked example: the formula, the calculation, the result, then the exact value

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// تمرين: under طريقة الحل, an exercise like the measurement last made, set from a seed as a book
+// words one; the student answers it, the page says whether it is right and what to look at, and
+// shows the way in the solution's own lines. The sentence, the reading of the answer and the
+// verdict all come from measure/; this only lays them out. Its words are the page's own, in
+// index.html.
+
+import { workedLines } from './solution.js';
+
+// The page's units of length in the order measure counts them; an exercise without a unit chosen
+// is in centimetres, as a book's would be.
+const kUnits = ['mm', 'cm', 'm', 'km'];
+export const kDefaultUnit = 'cm';
+const kArabicIndic = 1;
+
+// A verdict is said once for each check: emptied first, then written a moment later, so that the
+// same verdict twice is said twice.
+const kSayAfter = 50;
+
+function newSeed() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+// The practice part of a solution's section. arithmetic is the loaded measure; setting() gives what
+// a new exercise is set on now: { measured: a measurement's design row, labels: the boxes' labels,
+// choices, digits }; work(shown) works an exercise out as a measurement of its lengths, as solve
+// does; onShown(shown) is told of every exercise shown: { spec, setting, set }.
+export function buildPractice(section, { arithmetic, setting, work, onShown }) {
+    const part = section.querySelector('.practice');
+    const exercise = part.querySelector('.exercise');
+    const question = part.querySelector('.question');
+    const box = part.querySelector('.answer');
+    const verdict = part.querySelector('.verdict');
+    const worked = part.querySelector('.worked');
+    // The box is read with the exercise it answers.
+    question.id = `${section.getAttribute('aria-labelledby')}-exercise`;
+    box.setAttribute('aria-describedby', question.id);
+
+    let shown = null;
+    let saying = 0;
+
+    function show(seed, at, { focus = true } = {}) {
+        const spec = {
+            formula: at.measured.action.formula,
+            seed,
+            rounding: at.choices.rounding,
+            unit: Math.max(0, kUnits.indexOf(at.choices.unit || kDefaultUnit)),
+            digits: at.digits ?? kArabicIndic,
+        };
+        shown = { spec, setting: at, set: arithmetic.exercise(spec) };
+        question.textContent = shown.set.text;
+        box.value = '';
+        clearTimeout(saying);
+        verdict.textContent = '';
+        worked.replaceChildren();
+        worked.hidden = true;
+        exercise.hidden = false;
+        section.classList.add('practising');
+        onShown(shown);
+        if (focus) box.focus();
+    }
+
+    part.querySelector('.set-exercise').addEventListener('click', () => show(newSeed(), setting()));
+    part.querySelector('.another').addEventListener('click', () => show(newSeed(), shown.setting));
+    part.querySelector('.answering').addEventListener('submit', (event) => {
+        event.preventDefault();
+        const { right, verdict: said } = arithmetic.check(shown.spec, box.value);
+        clearTimeout(saying);
+        verdict.textContent = '';
+        saying = setTimeout(() => {
+            verdict.classList.toggle('right', right);
+            verdict.textContent = said;
+        }, kSayAfter);
+    });
+    part.querySelector('.show-way').addEventListener('click', () => {
+        worked.replaceChildren(...workedLines(work(shown)));
+        worked.hidden = false;
+    });
+
+    return {
+        // The exercise of a seed, on a setting; a link's, or the same again with other choices.
+        show,
+        // The same exercise in the student's new choices of rounding and unit, where one is shown.
+        rechoose(choices) {
+            if (shown) show(shown.spec.seed, { ...shown.setting, choices }, { focus: false });
+        },
+    };
+}
+
+// The fields of a link that opens the exercise again, without its answer: its seed, the
+// measurement it is set on and its digits where they are not Arabic-Indic.
+export function exerciseFields({ spec, setting }) {
+    return [
+        ['ex', String(spec.seed)],
+        ['of', setting.measured.name],
+        ...(spec.digits === kArabicIndic ? [] : [['digits', String(spec.digits)]]),
+    ];
+}
+
+// The seed and digits a link's fields give, or null where they give no exercise.
+export function exerciseOfLink(values) {
+    const seed = values.get('ex') ?? '';
+    if (!/^\d{1,10}$/.test(seed) || Number(seed) > 0xffffffff) return null;
+    const digits = values.get('digits');
+    return {
+        seed: Number(seed),
+        measurement: values.get('of') ?? '',
+        digits: ['0', '1', '2'].includes(digits) ? Number(digits) : kArabicIndic,
+    };
+}
