@@ -150,7 +150,7 @@ for (const browserName of chosenBrowsers()) {
             await (await control(page, 'button', 'تمرين آخر')).click();
             const next = await exercise(page);
             assert.ok(next.empty);
-            assert.equal(await page.$eval('.worked', (node) => node.hidden), true);
+            assert.equal(await page.evaluate(() => document.querySelector('.worked').hidden), true);
             await page.closeAll();
         });
 
@@ -207,15 +207,28 @@ for (const browserName of chosenBrowsers()) {
             await other.closeAll();
         });
 
-        // WebKitGTK's WebDriver server has no command for print media.
-        const noPrinting = browserName === 'webkit' && 'WebKitWebDriver cannot emulate print media';
-        test('an exercise prints as a worksheet: the exercise, never its answer', { skip: noPrinting }, async () => {
+        // The page with its print rules in force, in every browser: only Chromium's protocol
+        // emulates print media, so the rules are put in force for the screen too, through the
+        // style sheet's own object model, which the page's Content-Security-Policy allows.
+        async function asPrinted(page) {
+            await page.evaluate(() => {
+                for (const sheet of [...document.styleSheets]) {
+                    const printed = [...sheet.cssRules].filter(
+                        (rule) => rule instanceof CSSMediaRule && rule.media.mediaText === 'print',
+                    );
+                    for (const rule of printed)
+                        for (const inner of [...rule.cssRules]) sheet.insertRule(inner.cssText, sheet.cssRules.length);
+                }
+            });
+        }
+
+        test('an exercise prints as a worksheet: the exercise, never its answer', async () => {
             const page = await freshPage();
             await open(page, kLateral);
             await exercise(page);
             await verdictOn(page, '754.29');
             await (await control(page, 'button', 'أرني الحل')).click();
-            await page.emulateMediaType('print');
+            await asPrinted(page);
             const printed = await page.evaluate(() => {
                 const shown = (selector) => {
                     const node = document.querySelector(selector);
