@@ -445,12 +445,12 @@ Exercise exercise(Formula formula, std::uint32_t seed, Rounding rounding, Unit u
         for (int i = 0; i < count; ++i)
             set.halves[static_cast<std::size_t>(i)]
                 = i == 0 && pi && whole ? drawRadius(draw) : drawLength(draw);
-        // A book's length is longer than its width.
+        // A book's length is longer than its width, and not many times over.
         if (lengthAndWidth) {
-            if (set.halves[0] == set.halves[1])
-                continue;
             if (set.halves[0] < set.halves[1])
                 std::swap(set.halves[0], set.halves[1]);
+            if (set.halves[0] == set.halves[1] || set.halves[0] > 4 * set.halves[1])
+                continue;
         }
         const Ratio exact = exactOf(set);
         const int places = placesToEnd(static_cast<std::int64_t>(exact.denominator()));

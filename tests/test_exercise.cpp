@@ -102,8 +102,8 @@ void TestExercise::exercisesAreChosenAsBooksChooseThem_data()
 }
 
 // Over many seeds of every formula: lengths whole or halves from 1 to 30, a length longer than
-// its width, radii often multiples of 7 or 3.5, about a third of the answers not whole, and none
-// that takes more places to write exactly than the rounding chosen.
+// its width but at most four times, radii often multiples of 7 or 3.5, about a third of the answers not
+// whole, and none that takes more places to write exactly than the rounding chosen.
 void TestExercise::exercisesAreChosenAsBooksChooseThem()
 {
     QFETCH(Rounding, rounding);
@@ -128,7 +128,8 @@ void TestExercise::exercisesAreChosenAsBooksChooseThem()
                     QCOMPARE(halves, 0);
             }
             if (withLengthAndWidth)
-                QVERIFY(exercise.halves[0] > exercise.halves[1]);
+                QVERIFY(
+                    exercise.halves[0] > exercise.halves[1] && exercise.halves[0] <= 4 * exercise.halves[1]);
             if (withRadius) {
                 ++radii;
                 bookRadii += exercise.halves[0] % 7 == 0;
