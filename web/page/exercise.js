@@ -16,10 +16,6 @@ const kUnits = ['mm', 'cm', 'm', 'km'];
 export const kDefaultUnit = 'cm';
 const kArabicIndic = 1;
 
-// A verdict is said once for each check: emptied first, then written a moment later, so that the
-// same verdict twice is said twice.
-const kSayAfter = 50;
-
 function newSeed() {
     return crypto.getRandomValues(new Uint32Array(1))[0];
 }
@@ -27,8 +23,9 @@ function newSeed() {
 // The practice part of a solution's section. arithmetic is the loaded measure; setting() gives what
 // a new exercise is set on now: { measured: a measurement's design row, labels: the boxes' labels,
 // choices, digits }; work(shown) works an exercise out as a measurement of its lengths, as solve
-// does; onShown(shown) is told of every exercise shown: { spec, setting, set }.
-export function buildPractice(section, { arithmetic, setting, work, onShown }) {
+// does; onShown(shown) is told of every exercise shown: { spec, setting, set }; announce(text)
+// says a verdict to screen readers, once, as the page says a result.
+export function buildPractice(section, { arithmetic, setting, work, onShown, announce }) {
     const part = section.querySelector('.practice');
     const exercise = part.querySelector('.exercise');
     const question = part.querySelector('.question');
@@ -40,7 +37,6 @@ export function buildPractice(section, { arithmetic, setting, work, onShown }) {
     box.setAttribute('aria-describedby', question.id);
 
     let shown = null;
-    let saying = 0;
 
     function show(seed, at, { focus = true } = {}) {
         const spec = {
@@ -53,7 +49,6 @@ export function buildPractice(section, { arithmetic, setting, work, onShown }) {
         shown = { spec, setting: at, set: arithmetic.exercise(spec) };
         question.textContent = shown.set.text;
         box.value = '';
-        clearTimeout(saying);
         verdict.textContent = '';
         worked.replaceChildren();
         worked.hidden = true;
@@ -68,12 +63,9 @@ export function buildPractice(section, { arithmetic, setting, work, onShown }) {
     part.querySelector('.answering').addEventListener('submit', (event) => {
         event.preventDefault();
         const { right, verdict: said } = arithmetic.check(shown.spec, box.value);
-        clearTimeout(saying);
-        verdict.textContent = '';
-        saying = setTimeout(() => {
-            verdict.classList.toggle('right', right);
-            verdict.textContent = said;
-        }, kSayAfter);
+        verdict.classList.toggle('right', right);
+        verdict.textContent = said;
+        announce(said);
     });
     part.querySelector('.show-way').addEventListener('click', () => {
         worked.replaceChildren(...workedLines(work(shown)));

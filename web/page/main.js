@@ -195,6 +195,7 @@ function buildPracticeOf(shown, arithmetic) {
         arithmetic,
         setting: () => practiceSetting(shown),
         work: (practised) => workExercise(practised, arithmetic),
+        announce,
         onShown: (practised) => {
             const fields = [...linkFields(practised.setting.choices), ...exerciseFields(practised)];
             shown.solution.share({ lines: [practised.set.text], link: navigation.linkTo(shown.screen, fields, '') });

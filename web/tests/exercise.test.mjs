@@ -122,6 +122,11 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(await verdictOn(page, '٧٥٤٫٢٩', { enter: false }), 'إجابة صحيحة. لا تنسَ الوحدة: سم².');
             assert.equal(await verdictOn(page, '754.29 سم²'), 'إجابة صحيحة');
             assert.equal(await verdictOn(page, '753.6'), 'ليست صحيحة. استعمل ط = ٢٢/٧.');
+            // Said to screen readers as the page says a result, once.
+            await page.waitForFunction(
+                () => document.getElementById('announcer').textContent === 'ليست صحيحة. استعمل ط = ٢٢/٧.',
+                { timeout: 5000 },
+            );
             assert.equal(await verdictOn(page, '911.43'), 'ليست صحيحة. المطلوب المساحة الجانبية، وهذه المساحة الكلية.');
             assert.equal(await verdictOn(page, '754.29 سم³'), 'ليست صحيحة. العدد صحيح، والوحدة سم².');
             assert.equal(await verdictOn(page, '754'), 'ليست صحيحة. قرّب الناتج لأقرب جزء من مائة.');
