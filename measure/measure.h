@@ -84,7 +84,8 @@ Quantity quantity(Formula formula);
 // an area (cm²), 1 for a perimeter (cm).
 int unitPower(Quantity quantity);
 
-// How many input boxes the formula's screen has (T1, T2, ... in that order).
+// How many input boxes the formula's screen has (T1, T2, ... in that order): as many as its terms
+// read.
 int inputCount(Formula formula);
 
 // The base raised to a whole exponent from 0 up (the formulas use 2 and 3), as products of the
@@ -92,9 +93,6 @@ int inputCount(Formula formula);
 // the same on every platform, which a C library's pow does not promise.
 double power(double base, int exponent);
 
-// The formula on stored single-precision inputs, in double precision, in written order.
-// Inputs past inputCount are not used; missing ones count as 0.
-double evaluate(Formula formula, std::span<const float> inputs);
 
 // One term of a formula as it is written: an input box, a whole-number constant, an operator,
 // a parenthesis, or a power of the operand just before it.
@@ -109,10 +107,11 @@ struct Term {
 // and of the worked calculation on a result.
 std::span<const Term> terms(Formula formula);
 
-// The formula evaluated by walking its terms: parentheses first, a power on its operand,
-// products and quotients before sums, each left to right, in double precision. It gives
-// evaluate's value bit for bit, which keeps the texts honest about what the program computes.
-double evaluateAsWritten(Formula formula, std::span<const float> inputs);
+// The formula on stored single-precision inputs, in double precision, by walking its terms:
+// parentheses first, a power on its operand, products and quotients before sums, each left to
+// right. The texts walk the same terms, so they show what the program computes. Inputs past
+// inputCount are not used; missing ones count as 0.
+double evaluate(Formula formula, std::span<const float> inputs);
 
 // "name = formula" in the words that name the inputs (inputNames[0] for T1, ...), constants and
 // exponents in the given digits, Arabic-Indic unless told: "المساحة = طول أحد الأضلاع أس ٢".

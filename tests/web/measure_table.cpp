@@ -169,7 +169,6 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs))
             + ",\"value\":" + hex(measurement->result) + ",\"result\":"
             + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
             + jsonString(measure::workedText(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
