@@ -122,6 +122,16 @@ std::u16string formulaText(Formula formula, std::u16string_view name,
 // number uses the same set, Western when they differ; none when no reading holds a number.
 std::optional<Digits> commonDigits(std::span<const Reading> readings);
 
+// A calculator's boxes as a click reads them, each text once, T1 first: their readings (the first
+// three texts), and the digits a result of them is written in, none while no box holds a number.
+struct Boxes {
+    std::array<Reading, 3> readings{};
+    std::size_t count = 0;
+    std::optional<Digits> digits;
+};
+
+Boxes readBoxes(std::span<const std::u16string_view> texts);
+
 // One click's numbers: the inputs as stored, the result and the digits it is written in.
 struct Measurement {
     Formula formula = Formula::SquareArea;
@@ -133,6 +143,8 @@ struct Measurement {
 // The click of calculate (below) up to the result's value, keeping the numbers it used; empty
 // exactly when calculate is.
 std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs);
+// The same from boxes already read, the formula's boxes first.
+std::optional<Measurement> take(Formula formula, const Boxes& boxes);
 
 // The places a book's answer is rounded to: a whole number, a tenth, a hundredth, a thousandth.
 enum class Rounding : unsigned char { Whole, Tenth, Hundredth, Thousandth };
@@ -205,6 +217,31 @@ struct Solution {
 
 Solution solution(const Measurement& measurement, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Rounding rounding = Rounding::Hundredth);
+
+// Everything that shows a click's result, from one measurement and one answer: the result as a
+// result box shows it (boxText), the worked calculation (workedText), the same spoken (spokenText),
+// the solution and the book's answer.
+struct Worked {
+    Measurement measurement;
+    std::u16string result;
+    std::u16string worked;
+    std::u16string spoken;
+    Solution solution;
+    Answer book;
+};
+
+// One click as every view takes it: the formula's boxes, each read once (a box without a text
+// reads as an empty one), and the click worked from them; no answer when a number is too large.
+struct Click {
+    Boxes boxes;
+    std::optional<Worked> answer;
+};
+
+// The click worked once: the boxes read, the measurement taken and the book's answer found once
+// each, every text written from them. The solution names the formula and its inputs by name and
+// inputNames, as solution does.
+Click work(Formula formula, std::span<const std::u16string_view> inputs, std::u16string_view name = {},
+    std::span<const std::u16string_view> inputNames = {}, Rounding rounding = Rounding::Hundredth);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;

@@ -102,6 +102,50 @@ std::u16string roundedSpoken(const Answer& book)
     return std::u16string(kWords.approximately) + spokenSign(book.rounded);
 }
 
+// The worked calculation, the sentence and the solution, each from the one answer they end in.
+std::u16string workedText(const Measurement& measurement, const Answer& book)
+{
+    std::u16string text = calculationText(measurement, kSigns);
+    for (const std::u16string& step : bookSteps(measurement, book)) {
+        if (step.empty())
+            continue;
+        text += u' ';
+        text += step;
+    }
+    return text;
+}
+
+std::u16string spokenText(const Measurement& measurement, const Answer& book)
+{
+    std::u16string text = calculationText(measurement, kWords);
+    text += kWords.equals;
+    text += spokenNumber(measurement.result, measurement.digits);
+    if (book.exactDiffers) {
+        text += kWords.equals;
+        text += spokenSign(book.exactSpoken);
+    }
+    if (book.roundedDiffers) {
+        text += kWords.equals;
+        text += roundedSpoken(book);
+    }
+    return text;
+}
+
+Solution solution(const Measurement& measurement, const Answer& book, std::u16string_view name,
+    std::span<const std::u16string_view> inputNames)
+{
+    auto [result, exact, rounded] = bookSteps(measurement, book);
+    std::u16string spoken = book.roundedDiffers ? roundedSpoken(book) : std::u16string();
+    std::u16string resultSpoken;
+    if (numberText(measurement.result).find(u'e') != std::u16string::npos)
+        resultSpoken
+            = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
+    // The lines under the formula start from its sign of equality, as on the board.
+    return {formulaText(measurement.formula, name, inputNames, measurement.digits),
+        std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
+        std::move(exact), std::move(rounded), std::move(spoken), std::move(resultSpoken)};
+}
+
 } // namespace
 
 std::u16string formulaText(
@@ -117,47 +161,38 @@ std::u16string formulaText(
 
 std::u16string workedText(const Measurement& measurement, Rounding rounding)
 {
-    std::u16string text = calculationText(measurement, kSigns);
-    for (const std::u16string& step : bookSteps(measurement, answer(measurement, rounding))) {
-        if (step.empty())
-            continue;
-        text += u' ';
-        text += step;
-    }
-    return text;
+    return workedText(measurement, answer(measurement, rounding));
 }
 
 std::u16string spokenText(const Measurement& measurement, Rounding rounding)
 {
-    std::u16string text = calculationText(measurement, kWords);
-    text += kWords.equals;
-    text += spokenNumber(measurement.result, measurement.digits);
-    const Answer book = answer(measurement, rounding);
-    if (book.exactDiffers) {
-        text += kWords.equals;
-        text += spokenSign(book.exactSpoken);
-    }
-    if (book.roundedDiffers) {
-        text += kWords.equals;
-        text += roundedSpoken(book);
-    }
-    return text;
+    return spokenText(measurement, answer(measurement, rounding));
 }
 
 Solution solution(const Measurement& measurement, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Rounding rounding)
 {
-    const Answer book = answer(measurement, rounding);
-    auto [result, exact, rounded] = bookSteps(measurement, book);
-    std::u16string spoken = book.roundedDiffers ? roundedSpoken(book) : std::u16string();
-    std::u16string resultSpoken;
-    if (numberText(measurement.result).find(u'e') != std::u16string::npos)
-        resultSpoken
-            = std::u16string(kWords.equals.substr(1)) + spokenNumber(measurement.result, measurement.digits);
-    // The lines under the formula start from its sign of equality, as on the board.
-    return {formulaText(measurement.formula, name, inputNames, measurement.digits),
-        std::u16string(kSigns.equals.substr(1)) + calculationText(measurement, kSigns), std::move(result),
-        std::move(exact), std::move(rounded), std::move(spoken), std::move(resultSpoken)};
+    return solution(measurement, answer(measurement, rounding), name, inputNames);
+}
+
+Click work(Formula formula, std::span<const std::u16string_view> inputs, std::u16string_view name,
+    std::span<const std::u16string_view> inputNames, Rounding rounding)
+{
+    // Every box of the formula, a missing one empty, and none beyond: a result box passed by
+    // mistake changes nothing.
+    std::array<std::u16string_view, 3> texts{};
+    const std::size_t count = static_cast<std::size_t>(inputCount(formula));
+    for (std::size_t i = 0; i < count && i < inputs.size(); ++i)
+        texts[i] = inputs[i];
+    Click click{readBoxes(std::span(texts).first(count)), std::nullopt};
+    const std::optional<Measurement> measurement = take(formula, click.boxes);
+    if (!measurement)
+        return click;
+    Answer book = answer(*measurement, rounding);
+    click.answer = Worked{*measurement, boxText(measurement->result, measurement->digits),
+        workedText(*measurement, book), spokenText(*measurement, book),
+        solution(*measurement, book, name, inputNames), std::move(book)};
+    return click;
 }
 
 } // namespace measure

@@ -5,11 +5,12 @@
 // Prints, one JSON object a line, what the arithmetic makes of a broad table of inputs: typed
 // texts as read (the double's bits, the digit set), values as written in each digit set, every
 // formula's click on many boxes (the singles stored, the result's bits, its text, the worked
-// calculation, the solution, the book's answer and the calculation spoken, to each rounding) and the
-// formulas' texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
+// calculation, and the click's record as the page takes it, to each rounding) and the formulas'
+// texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
 // measure_js_test.mjs replays the clicks and formula texts through the page's loader. Random rows come from
 // std::mt19937's raw output, which every C++ library gives alike.
 #include "decimal.h"
+#include "click_json.h"
 #include "json_string.h"
 #include "measure.h"
 
@@ -119,40 +120,18 @@ void printWriting(float value)
     line("{\"write\":" + hex(value) + ",\"texts\":" + json(texts) + "}");
 }
 
-// The solution's lines that are there, the formula named as on a cylinder's screen, whatever the
-// formula.
-std::vector<std::u16string> solutionOf(const measure::Measurement& measurement, measure::Rounding rounding)
+// The click worked to each rounding as the page takes it, its boxes and its solution named as on
+// a cylinder's screen, whatever the formula.
+std::string clicksOf(Formula formula, const std::vector<std::u16string_view>& views)
 {
     static constexpr std::u16string_view kInputNames[] = {u"نصف قطر القاعدة", u"الإرتفاع", u"x"};
-    measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames, rounding);
-    std::vector<std::u16string> shown{
-        std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
-    for (std::u16string* line : {&lines.exact, &lines.rounded})
-        if (!line->empty())
-            shown.push_back(std::move(*line));
-    return shown;
-}
-
-std::string flag(bool value) { return value ? "true" : "false"; }
-
-// The book's answer to each rounding, with the worked calculation that ends in it.
-std::string answersOf(const measure::Measurement& measurement)
-{
     std::string out = "[";
     for (int places = 0; places <= 3; ++places) {
         const auto rounding = static_cast<measure::Rounding>(places);
-        const measure::Answer answer = measure::answer(measurement, rounding);
-        out += (places > 0 ? ",{\"worked\":" : "{\"worked\":")
-            + jsonString(measure::workedText(measurement, rounding)) + ",\"solution\":"
-            + json(solutionOf(measurement, rounding)) + ",\"exact\":" + jsonString(answer.exact)
-            + ",\"numerator\":" + jsonString(answer.numerator) + ",\"denominator\":"
-            + jsonString(answer.denominator) + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
-            + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
-            + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
-            + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken)
-            + ",\"resultSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken) + "}";
+        const measure::Click click = measure::work(formula, views, u"الحجم", kInputNames, rounding);
+        if (places > 0)
+            out += ',';
+        filonas::appendClickJson(out, click, kInputNames, views);
     }
     return out + "]";
 }
@@ -171,10 +150,11 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
             + ",\"value\":" + hex(measurement->result) + ",\"result\":"
             + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
-            + jsonString(measure::workedText(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
+            + jsonString(measure::workedText(*measurement));
     } else {
-        row += ",\"result\":null}";
+        row += ",\"result\":null";
     }
+    row += ",\"clicks\":" + clicksOf(formula, views) + "}";
     line(row);
 }
 

@@ -84,8 +84,8 @@ function measurements(screen) {
 }
 
 // The boxes that a calculator's measurements read, T1 first, each with the label that names it.
-function inputsOf(screen, arithmetic) {
-    const count = arithmetic.inputCount(measurements(screen)[0].action.formula);
+function inputsOf(screen) {
+    const count = measurements(screen)[0].action.inputCount;
     return inputBoxes.slice(0, count).map((name) => {
         const label = screen.controls.find((row) => row.kind === 'label' && row.names === name);
         return { name, label: label?.text ?? '' };
@@ -98,23 +98,17 @@ function inputsOf(screen, arithmetic) {
 // number), the measurement made last and its answer, and the student's choices. Every view
 // (the screen, the solution, the drawing, the link and the printed page) is drawn from it.
 function readBoxes(shown, arithmetic) {
-    shown.inputs ??= inputsOf(shown.screen, arithmetic);
-    const texts = shown.inputs.map(({ name }) => shown.controls.get(name).value);
-    const { digits, boxes } = arithmetic.readBoxes(texts);
-    return {
-        ...shown.example,
-        digits,
-        boxes: shown.inputs.map((input, i) => ({ ...input, text: texts[i], value: boxes[i].value, written: boxes[i].text })),
-    };
+    shown.inputs ??= inputsOf(shown.screen);
+    const { digits, boxes } = arithmetic.read(shown.inputs.map(({ name, label }) => ({ label, text: shown.controls.get(name).value })));
+    return { ...shown.example, digits, boxes: boxes.map((box, i) => ({ name: shown.inputs[i].name, ...box })) };
 }
 
 // The example worked out with its measurement (a row of the design): the result, how it came, the
 // solution's lines and the book's answer; null when a number is too large.
 function solve(example, arithmetic) {
     const { formula } = example.measured.action;
-    const texts = example.boxes.map((box) => box.text);
-    const labels = example.boxes.map((box) => box.label);
-    return arithmetic.solve(formula, texts, example.measured.text, labels, example.choices.rounding);
+    const boxes = example.boxes.map(({ label, text }) => ({ label, text }));
+    return arithmetic.work(formula, example.measured.text, boxes, example.choices.rounding).answer;
 }
 
 // Each measurement button's formula, in the words of its screen's labels, its numbers in digits
@@ -194,7 +188,7 @@ async function describeFormulas(shown) {
     const arithmetic = await measure;
     await afterNextFrame();
     if (open !== shown) return;
-    shown.inputs ??= inputsOf(shown.screen, arithmetic);
+    shown.inputs ??= inputsOf(shown.screen);
     for (const [button, text] of formulaTexts(shown, arithmetic, null)) describe(shown.controls.get(button), text);
 }
 

@@ -136,18 +136,16 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
 // one; the last three in the unit chosen, to the power of what is measured.
 function linesOf({ answer, measured, choices }) {
     const unit = unitWords(choices.unit, measured.action.unitPower);
-    const [formula, calculation, result, ...book] = answer.solution;
-    const { exactDiffers, roundedDiffers, numerator, denominator, exactSpoken } = answer.answer;
-    const exact = exactDiffers ? book.shift() : null;
-    const rounded = roundedDiffers ? book.shift() : null;
+    const { formula, calculation, result, exact, rounded, resultSpoken, roundedSpoken } = answer.solution;
+    const { numerator, denominator, exactSpoken } = answer.book;
     return [
         { text: formula },
         { text: calculation },
         // A power of ten in words, as the announcement says it.
-        { text: result, unit, spoken: answer.resultSpoken || null },
+        { text: result, unit, spoken: resultSpoken || null },
         exact && { text: exact, unit, fraction: numerator ? { numerator, denominator, spoken: exactSpoken } : null },
         // Its sign in words: a speech engine says ≈ in English, if at all.
-        rounded && { text: rounded, unit, spoken: answer.roundedSpoken },
+        rounded && { text: rounded, unit, spoken: roundedSpoken },
     ].filter(Boolean);
 }
 
