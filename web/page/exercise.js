@@ -16,6 +16,19 @@ const kUnits = ['mm', 'cm', 'm', 'km'];
 export const kDefaultUnit = 'cm';
 const kArabicIndic = 1;
 
+// A sentence with each of its numbers in a span of its own, set in the solution's book face as its
+// lines set them: the page's own face has no Arabic-Indic digits.
+const kNumber = /([0-9\u0660-\u0669\u06F0-\u06F9][0-9\u0660-\u0669\u06F0-\u06F9.\u066B/]*)/u;
+function withNumbers(text) {
+    return text.split(kNumber).map((part, i) => {
+        if (i % 2 === 0) return part;
+        const number = document.createElement('span');
+        number.className = 'number';
+        number.textContent = part;
+        return number;
+    });
+}
+
 function newSeed() {
     return crypto.getRandomValues(new Uint32Array(1))[0];
 }
@@ -47,7 +60,7 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
             digits: at.digits ?? kArabicIndic,
         };
         shown = { spec, setting: at, set: arithmetic.exercise(spec) };
-        question.textContent = shown.set.text;
+        question.replaceChildren(...withNumbers(shown.set.text));
         box.value = '';
         verdict.textContent = '';
         worked.replaceChildren();
