@@ -8,6 +8,7 @@
 // verdict all come from measure/; this only lays them out. Its words are the page's own, in
 // index.html.
 
+import { giveKeyboard } from './handover.js';
 import { workedLines } from './solution.js';
 
 // The page's units of length in the order measure counts them; an exercise without a unit chosen
@@ -68,7 +69,10 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
         exercise.hidden = false;
         section.classList.add('practising');
         onShown(shown);
-        if (focus) box.focus();
+        // A moment later, as a screen's first box: Chromium tells a screen reader nothing of a box
+        // focused in the task that brought it, and Orca would take the first digit typed for a
+        // key of its own.
+        if (focus) giveKeyboard(box, document.activeElement);
     }
 
     part.querySelector('.set-exercise').addEventListener('click', () => show(newSeed(), setting()));
