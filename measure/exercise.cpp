@@ -9,6 +9,7 @@
 #include "exercise.h"
 
 #include "characters.h"
+#include "decimal.h"
 #include "in_digits.h"
 #include "walk.h"
 
@@ -223,17 +224,6 @@ int drawLength(SplitMix& draw)
 constexpr int kBookRadii[] = {14, 28, 42, 56, 7, 21, 35, 49};
 
 int drawRadius(SplitMix& draw) { return draw.below(5) < 3 ? kBookRadii[draw.below(8)] : drawLength(draw); }
-
-// The places n / d takes to end as a decimal; -1 where it never ends.
-int placesToEnd(std::int64_t denominator)
-{
-    int twos = 0, fives = 0;
-    for (; denominator % 2 == 0; denominator /= 2)
-        ++twos;
-    for (; denominator % 5 == 0; denominator /= 5)
-        ++fives;
-    return denominator == 1 ? std::max(twos, fives) : -1;
-}
 
 Ratio exactOf(const Exercise& exercise) { return valueOf(terms(exercise.formula), exercise); }
 
@@ -453,7 +443,7 @@ Exercise exercise(Formula formula, std::uint32_t seed, Rounding rounding, Unit u
                 continue;
         }
         const Ratio exact = exactOf(set);
-        const int places = placesToEnd(static_cast<std::int64_t>(exact.denominator()));
+        const int places = decimal::placesToEnd(static_cast<std::uint64_t>(exact.denominator()));
         if (places > placesOf(rounding))
             continue;
         if ((exact.denominator() == 1) == whole || attempt >= kTries)

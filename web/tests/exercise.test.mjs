@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { addressOf, serve } from '../serve.mjs';
-import { chosenBrowsers, closeBrowser, control, kBrowsers, withAxe } from './browsers.mjs';
+import { chosenBrowsers, closeBrowser, control, copied, freshPageIn, kBrowsers, withAxe } from './browsers.mjs';
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kPhone = { width: 390, height: 844 };
@@ -38,16 +38,8 @@ for (const browserName of chosenBrowsers()) {
             server?.close();
         });
 
-        async function freshPage() {
-            const context = await browser.createBrowserContext();
-            const page = await context.newPage();
-            const errors = [];
-            page.on('pageerror', (error) => errors.push(error.message));
-            page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-            await page.setViewport(kPhone);
-            page.errors = errors;
-            page.closeAll = () => context.close();
-            return page;
+        function freshPage() {
+            return freshPageIn(browser, kPhone);
         }
 
         async function open(page, hash) {
@@ -174,19 +166,6 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(await box.evaluate((node) => node.inputMode), 'text');
             await page.closeAll();
         });
-
-        async function copied(page) {
-            await page.evaluate(() => {
-                delete window.copied;
-                Object.defineProperty(navigator, 'clipboard', {
-                    configurable: true,
-                    value: { writeText: async (text) => void (window.copied = text) },
-                });
-            });
-            await (await control(page, 'button', 'نسخ')).click();
-            await page.waitForFunction(() => typeof window.copied === 'string');
-            return page.evaluate(() => window.copied);
-        }
 
         test('نسخ gives the exercise and a link that opens it again, without its answer', async () => {
             const page = await freshPage();
