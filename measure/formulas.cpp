@@ -16,9 +16,9 @@ namespace {
 
 using enum TermKind;
 
-constexpr Term input(int box) { return {Input, box}; }
-constexpr Term number(int value) { return {Number, value}; }
-constexpr Term power(int exponent) { return {Power, exponent}; }
+constexpr Term input(std::uint8_t box) { return {Input, box}; }
+constexpr Term number(std::uint8_t value) { return {Number, value}; }
+constexpr Term power(std::uint8_t exponent) { return {Power, exponent}; }
 constexpr Term kPlus{Plus};
 constexpr Term kTimes{Times};
 constexpr Term kDividedBy{DividedBy};
@@ -106,12 +106,12 @@ constexpr bool wellFormed(std::span<const Term> terms)
     for (const Term& term : terms) {
         switch (term.kind) {
         case Input:
-            if (!operandDue || term.value < 0 || term.value > 2)
+            if (!operandDue || term.value > 2)
                 return false;
             operandDue = false;
             break;
         case Number:
-            if (!operandDue || term.value < 0)
+            if (!operandDue)
                 return false;
             operandDue = false;
             break;
@@ -126,7 +126,7 @@ constexpr bool wellFormed(std::span<const Term> terms)
             --depth;
             break;
         case Power:
-            if (operandDue || term.value < 0)
+            if (operandDue)
                 return false;
             break;
         case Plus:

@@ -98,9 +98,11 @@ double power(double base, int exponent);
 // a parenthesis, or a power of the operand just before it.
 enum class TermKind : unsigned char { Input, Number, Plus, Times, DividedBy, Open, Close, Power };
 
+// A byte for the value: the formulas' constants, exponents and boxes are small, and the table stands
+// in the page's module.
 struct Term {
     TermKind kind;
-    int value = 0; // Input: the box, 0 for T1; Number: the constant; Power: the exponent
+    std::uint8_t value = 0; // Input: the box, 0 for T1; Number: the constant; Power: the exponent
 };
 
 // The formula's terms in written order: the one source of what the student reads on a button

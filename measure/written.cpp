@@ -188,10 +188,14 @@ Click work(Formula formula, std::span<const std::u16string_view> inputs, std::u1
     const std::optional<Measurement> measurement = take(formula, click.boxes);
     if (!measurement)
         return click;
-    Answer book = answer(*measurement, rounding);
-    click.answer = Worked{*measurement, boxText(measurement->result, measurement->digits),
-        workedText(*measurement, book), spokenText(*measurement, book),
-        solution(*measurement, book, name, inputNames), std::move(book)};
+    // Made in place: the module is the smaller for it.
+    Worked& worked = click.answer.emplace();
+    worked.measurement = *measurement;
+    worked.book = answer(worked.measurement, rounding);
+    worked.result = boxText(measurement->result, measurement->digits);
+    worked.worked = workedText(worked.measurement, worked.book);
+    worked.spoken = spokenText(worked.measurement, worked.book);
+    worked.solution = solution(worked.measurement, worked.book, name, inputNames);
     return click;
 }
 

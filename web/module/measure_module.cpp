@@ -117,9 +117,8 @@ FILONAS_EXPORT("work") int work(int formula, int rounding)
     const Boxes boxes = boxesFrom(all.empty() ? all : all.subspan(1));
     const measure::Rounding places = rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
                                                                     : measure::Rounding::Hundredth;
-    answerWith(measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), name,
-                   boxes.labelsRead(), places),
-        boxes);
+    answerWith(
+        measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), name, boxes.labelsRead(), places), boxes);
     return 1;
 }
 
@@ -138,9 +137,9 @@ FILONAS_EXPORT("formulaText") int formulaText(int formula, int digits)
     if (!isFormula(formula))
         return -1;
     const Texts texts = requestTexts();
-    const std::u16string_view name = texts.all().empty() ? std::u16string_view{} : texts.all().front();
-    const std::span<const std::u16string_view> inputNames
-        = texts.all().empty() ? texts.all() : texts.all().subspan(1);
+    const std::span<const std::u16string_view> all = texts.all();
+    const std::u16string_view name = all.empty() ? std::u16string_view{} : all.front();
+    const std::span<const std::u16string_view> inputNames = all.empty() ? all : all.subspan(1);
     const measure::Digits written
         = digits >= 0 && digits <= 2 ? static_cast<measure::Digits>(digits) : measure::Digits::ArabicIndic;
     reply = measure::formulaText(static_cast<measure::Formula>(formula), name, inputNames, written);
