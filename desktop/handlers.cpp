@@ -43,8 +43,8 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
         views[i] = std::u16string_view(
             reinterpret_cast<const char16_t*>(texts[i].utf16()), size_t(texts[i].size()));
     }
-    const auto measurement = measure::take(formula, std::span(views.data(), size_t(count)));
-    if (!measurement) {
+    const measure::Click click = measure::work(formula, std::span(views.data(), size_t(count)));
+    if (!click.answer) {
         runtime.warn(qtext(messages::kTooLarge), qtext(messages::kWarningTitle));
         return;
     }
@@ -53,10 +53,9 @@ void measureInto(Runtime& runtime, ScreenId screen, measure::Formula formula)
     // with no further key. A click of the pointer leaves the focus where the student put it.
     if (!runtime.clickedByPointer())
         runtime.focus(screen, layout.resultBox);
-    runtime.setText(
-        screen, layout.resultBox, qtext(measure::boxText(measurement->result, measurement->digits)));
+    runtime.setText(screen, layout.resultBox, qtext(click.answer->result));
     // How the result came, with the numbers that were used, for the student to copy down.
-    runtime.describe(screen, layout.resultBox, qtext(measure::workedText(*measurement)));
+    runtime.describe(screen, layout.resultBox, qtext(click.answer->worked));
 }
 
 } // namespace

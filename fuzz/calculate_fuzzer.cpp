@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -77,7 +76,7 @@ void checkAnswer(
         std::array<float, 3> magnitudes{};
         for (std::size_t i = 0; i < count; ++i)
             magnitudes[i] = std::fabs(measurement.inputs[i]);
-        const double scale = measure::evaluateAsWritten(measurement.formula, {magnitudes.data(), count});
+        const double scale = measure::evaluate(measurement.formula, {magnitudes.data(), count});
         const double value = static_cast<double>(numerator) / static_cast<double>(denominator);
         fuzzing::require(std::fabs(value - measurement.result)
                 <= std::ldexp(scale, -20) + std::ldexp(std::fabs(measurement.result), -23) + 0x1p-149,
@@ -188,9 +187,6 @@ void checkClick(measure::Formula formula, const std::vector<std::u16string>& box
     float expected = 0.0f;
     if (!tooLarge) {
         const double evaluated = measure::evaluate(formula, {singles.data(), views.size()});
-        const double asWritten = measure::evaluateAsWritten(formula, {singles.data(), views.size()});
-        fuzzing::require(std::memcmp(&evaluated, &asWritten, sizeof evaluated) == 0,
-            "the written formula computes what the program computes, bit for bit");
         expected = static_cast<float>(evaluated);
         tooLarge = !std::isfinite(expected);
     }

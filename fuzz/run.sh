@@ -16,10 +16,10 @@ build=${FILONAS_FUZZ_BUILD:-$here/../build-fuzz}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF
 fi
-cmake --build "$build" --target fuzz_read_number fuzz_calculate fuzz_decimal
+cmake --build "$build" --target fuzz_read_number fuzz_calculate fuzz_decimal fuzz_answer
 
 status=0
-for target in read_number calculate decimal; do
+for target in read_number calculate decimal answer; do
     work=$here/corpus-run/$target
     mkdir -p "$work" "$build/findings"
     echo "== fuzz_$target for ${seconds} s"

@@ -5,6 +5,7 @@
 // The one procedure behind every measurement button.
 #include "measure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace measure {
@@ -22,16 +23,24 @@ std::optional<Digits> commonDigits(std::span<const Reading> readings)
     return digits;
 }
 
-std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs)
+Boxes readBoxes(std::span<const std::u16string_view> texts)
+{
+    Boxes boxes;
+    boxes.count = std::min(texts.size(), boxes.readings.size());
+    for (std::size_t i = 0; i < boxes.count; ++i)
+        boxes.readings[i] = readNumber(texts[i]);
+    // The result answers in the inputs' digits when every box that held a number agrees on them.
+    boxes.digits = commonDigits(std::span<const Reading>(boxes.readings.data(), boxes.count));
+    return boxes;
+}
+
+std::optional<Measurement> take(Formula formula, const Boxes& boxes)
 {
     const std::size_t count = static_cast<std::size_t>(inputCount(formula));
     Measurement measurement{formula};
-    std::array<Reading, 3> readings{};
-
     for (std::size_t i = 0; i < count; ++i) {
-        readings[i] = readNumber(i < inputs.size() ? inputs[i] : std::u16string_view{});
         // Beyond single precision (or beyond reading at all): no measurement can be trusted.
-        measurement.inputs[i] = static_cast<float>(readings[i].value);
+        measurement.inputs[i] = static_cast<float>(boxes.readings[i].value);
         if (!std::isfinite(measurement.inputs[i]))
             return std::nullopt;
     }
@@ -40,10 +49,14 @@ std::optional<Measurement> take(Formula formula, std::span<const std::u16string_
         = static_cast<float>(evaluate(formula, std::span<const float>(measurement.inputs.data(), count)));
     if (!std::isfinite(measurement.result))
         return std::nullopt;
-    // The result answers in the inputs' digits when every box that held a number agrees on them.
-    measurement.digits
-        = commonDigits(std::span<const Reading>(readings.data(), count)).value_or(Digits::Western);
+    measurement.digits = boxes.digits.value_or(Digits::Western);
     return measurement;
+}
+
+std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs)
+{
+    const std::size_t count = std::min(inputs.size(), static_cast<std::size_t>(inputCount(formula)));
+    return take(formula, readBoxes(inputs.first(count)));
 }
 
 std::optional<std::u16string> calculate(Formula formula, std::span<const std::u16string_view> inputs)

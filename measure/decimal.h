@@ -56,6 +56,18 @@ Shortest shortest(float value);
 // The value correctly rounded to count digits (1 to 9), ties to even. For a finite value above zero.
 Decimal rounded(float value, int count);
 
+// The places n / denominator takes to end as a decimal, for a denominator above 0 of only 2s and
+// 5s; -1 for any other, whose decimal never ends.
+constexpr int placesToEnd(std::uint64_t denominator)
+{
+    int twos = 0, fives = 0;
+    for (; denominator % 2 == 0; denominator /= 2)
+        ++twos;
+    for (; denominator % 5 == 0; denominator /= 5)
+        ++fives;
+    return denominator == 1 ? (twos > fives ? twos : fives) : -1;
+}
+
 // The digits a result's text shows: those that come back as the value through a box's way of
 // reading, a double first and then a single. The shortest nearly always; for a finite value above
 // zero.

@@ -153,18 +153,6 @@ static_assert(static_cast<std::uint64_t>(kLargestExactTerm)
         <= std::numeric_limits<std::uint64_t>::max() / kPowersOfTen[3],
     "an exact term times 1000 must fit in 64 bits");
 
-// The places n / denominator takes to end as a decimal, for a denominator of only 2s and 5s; -1
-// for any other, whose decimal never ends.
-int placesToEnd(std::uint64_t denominator)
-{
-    int twos = 0, fives = 0;
-    for (; denominator % 2 == 0; denominator /= 2)
-        ++twos;
-    for (; denominator % 5 == 0; denominator /= 5)
-        ++fives;
-    return denominator == 1 ? std::max(twos, fives) : -1;
-}
-
 std::u16string joined(std::u16string_view first, std::u16string_view between, std::u16string_view last)
 {
     std::u16string text(first);
@@ -200,7 +188,7 @@ Answer answer(const Measurement& measurement, Rounding rounding)
     ExactText text;
     if (negative)
         text.put('-');
-    if (placesToEnd(denominator) >= 0) {
+    if (decimal::placesToEnd(denominator) >= 0) {
         // Every place of n / (2^a × 5^b) in full: the whole part, then each place from the rest,
         // which stays below the denominator, so that ten times it fits.
         text.putWhole(numerator / denominator);

@@ -2,15 +2,165 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The fifteen formulas, each written in the order the student's textbook states it: the
-// operations run left to right exactly as written, so every result is reproducible by hand.
-// π is 22 / 7 at each use, and squares and cubes go through power.
+// The fifteen formulas, each stated once, in terms written in the order the student's textbook
+// states it: the button's formula, the worked calculation and the machine's value all come from
+// these terms. The operations run as written, so every result is reproducible by hand; π is
+// 22 / 7 at each use, and squares and cubes go through power.
 #include "measure.h"
+#include "walk.h"
 
 #include <array>
-#include <limits>
 
 namespace measure {
+namespace {
+
+using enum TermKind;
+
+constexpr Term input(std::uint8_t box) { return {Input, box}; }
+constexpr Term number(std::uint8_t value) { return {Number, value}; }
+constexpr Term power(std::uint8_t exponent) { return {Power, exponent}; }
+constexpr Term kPlus{Plus};
+constexpr Term kTimes{Times};
+constexpr Term kDividedBy{DividedBy};
+constexpr Term kOpen{Open};
+constexpr Term kClose{Close};
+
+// Each screen's boxes by what they hold, T1 first.
+namespace cuboid {
+constexpr Term length = input(0), width = input(1), height = input(2);
+}
+namespace cylinder {
+constexpr Term radius = input(0), height = input(1);
+}
+namespace rectangle {
+constexpr Term length = input(0), width = input(1);
+}
+constexpr Term kSide = input(0);
+constexpr Term kRadius = input(0);
+
+constexpr Term kCuboidVolume[] = {cuboid::width, kTimes, cuboid::length, kTimes, cuboid::height};
+constexpr Term kCuboidLateralArea[]
+    = {kOpen, cuboid::width, kPlus, cuboid::length, kClose, kTimes, number(2), kTimes, cuboid::height};
+constexpr Term kCuboidTotalArea[] = {kOpen, cuboid::width, kPlus, cuboid::length, kClose, kTimes, number(2),
+    kTimes, cuboid::height, kPlus, cuboid::width, kTimes, cuboid::length, kTimes, number(2)};
+
+constexpr Term kCubeVolume[] = {kSide, power(3)};
+constexpr Term kCubeLateralArea[] = {kSide, power(2), kTimes, number(4)};
+constexpr Term kCubeTotalArea[] = {kSide, power(2), kTimes, number(6)};
+
+constexpr Term kCylinderVolume[] = {number(22), kDividedBy, number(7), kTimes, cylinder::radius, kTimes,
+    cylinder::radius, kTimes, cylinder::height};
+constexpr Term kCylinderLateralArea[] = {
+    number(22), kDividedBy, number(7), kTimes, number(2), kTimes, cylinder::radius, kTimes, cylinder::height};
+constexpr Term kCylinderTotalArea[] = {number(22), kDividedBy, number(7), kTimes, number(2), kTimes,
+    cylinder::radius, kTimes, cylinder::height, kPlus, number(22), kDividedBy, number(7), kTimes, number(2),
+    kTimes, cylinder::radius, kTimes, cylinder::radius};
+
+constexpr Term kSquareArea[] = {kSide, power(2)};
+constexpr Term kSquarePerimeter[] = {kSide, kTimes, number(4)};
+
+constexpr Term kRectangleArea[] = {rectangle::width, kTimes, rectangle::length};
+constexpr Term kRectanglePerimeter[]
+    = {kOpen, rectangle::width, kPlus, rectangle::length, kClose, kTimes, number(2)};
+
+constexpr Term kCircleArea[] = {number(22), kDividedBy, number(7), kTimes, kRadius, kTimes, kRadius};
+constexpr Term kCirclePerimeter[] = {number(22), kDividedBy, number(7), kTimes, number(2), kTimes, kRadius};
+
+// A formula: what it measures and its terms. How many boxes it reads follows from the terms.
+struct Stated {
+    Formula formula;
+    Quantity quantity;
+    std::span<const Term> terms;
+};
+
+using enum Quantity;
+
+constexpr Stated kFormulas[kFormulaCount] = {
+    {Formula::CuboidVolume, Volume, kCuboidVolume},
+    {Formula::CuboidLateralArea, LateralArea, kCuboidLateralArea},
+    {Formula::CuboidTotalArea, TotalArea, kCuboidTotalArea},
+    {Formula::CubeVolume, Volume, kCubeVolume},
+    {Formula::CubeLateralArea, LateralArea, kCubeLateralArea},
+    {Formula::CubeTotalArea, TotalArea, kCubeTotalArea},
+    {Formula::CylinderVolume, Volume, kCylinderVolume},
+    {Formula::CylinderLateralArea, LateralArea, kCylinderLateralArea},
+    {Formula::CylinderTotalArea, TotalArea, kCylinderTotalArea},
+    {Formula::SquareArea, Area, kSquareArea},
+    {Formula::SquarePerimeter, Perimeter, kSquarePerimeter},
+    {Formula::RectangleArea, Area, kRectangleArea},
+    {Formula::RectanglePerimeter, Perimeter, kRectanglePerimeter},
+    {Formula::CircleArea, Area, kCircleArea},
+    {Formula::CirclePerimeter, Perimeter, kCirclePerimeter},
+};
+
+// By Quantity: a volume in cm³, an area in cm², a perimeter in cm.
+constexpr int kUnitPowers[] = {3, 2, 2, 2, 1};
+static_assert(std::size(kUnitPowers) == static_cast<std::size_t>(Quantity::Perimeter) + 1);
+
+// Operands and operators alternate, parentheses pair up, a power follows an operand, and only
+// the three boxes are read: what the walk and the writers take for granted.
+constexpr bool wellFormed(std::span<const Term> terms)
+{
+    int depth = 0;
+    bool operandDue = true;
+    for (const Term& term : terms) {
+        switch (term.kind) {
+        case Input:
+            if (!operandDue || term.value > 2)
+                return false;
+            operandDue = false;
+            break;
+        case Number:
+            if (!operandDue)
+                return false;
+            operandDue = false;
+            break;
+        case Open:
+            if (!operandDue)
+                return false;
+            ++depth;
+            break;
+        case Close:
+            if (operandDue || depth == 0)
+                return false;
+            --depth;
+            break;
+        case Power:
+            if (operandDue)
+                return false;
+            break;
+        case Plus:
+        case Times:
+        case DividedBy:
+            if (operandDue)
+                return false;
+            operandDue = true;
+            break;
+        }
+    }
+    return depth == 0 && !operandDue;
+}
+
+constexpr bool tableIsSound()
+{
+    for (int i = 0; i < kFormulaCount; ++i)
+        if (static_cast<int>(kFormulas[i].formula) != i || !wellFormed(kFormulas[i].terms))
+            return false;
+    return true;
+}
+static_assert(tableIsSound(), "a formula is out of place or malformed");
+
+// The boxes a formula reads: up to the last one its terms name.
+constexpr int boxesRead(std::span<const Term> terms)
+{
+    int count = 0;
+    for (const Term& term : terms)
+        if (term.kind == Input && term.value >= count)
+            count = term.value + 1;
+    return count;
+}
+
+} // namespace
 
 double power(double base, int exponent)
 {
@@ -20,128 +170,20 @@ double power(double base, int exponent)
     return value;
 }
 
-int inputCount(Formula formula)
-{
-    switch (formula) {
-    case Formula::CuboidVolume:
-    case Formula::CuboidLateralArea:
-    case Formula::CuboidTotalArea:
-        return 3;
-    case Formula::CylinderVolume:
-    case Formula::CylinderLateralArea:
-    case Formula::CylinderTotalArea:
-    case Formula::RectangleArea:
-    case Formula::RectanglePerimeter:
-        return 2;
-    case Formula::CubeVolume:
-    case Formula::CubeLateralArea:
-    case Formula::CubeTotalArea:
-    case Formula::SquareArea:
-    case Formula::SquarePerimeter:
-    case Formula::CircleArea:
-    case Formula::CirclePerimeter:
-        return 1;
-    }
-    return 0;
-}
+std::span<const Term> terms(Formula formula) { return kFormulas[static_cast<int>(formula)].terms; }
 
-Quantity quantity(Formula formula)
-{
-    switch (formula) {
-    case Formula::CuboidVolume:
-    case Formula::CubeVolume:
-    case Formula::CylinderVolume:
-        return Quantity::Volume;
-    case Formula::CuboidLateralArea:
-    case Formula::CubeLateralArea:
-    case Formula::CylinderLateralArea:
-        return Quantity::LateralArea;
-    case Formula::CuboidTotalArea:
-    case Formula::CubeTotalArea:
-    case Formula::CylinderTotalArea:
-        return Quantity::TotalArea;
-    case Formula::SquareArea:
-    case Formula::RectangleArea:
-    case Formula::CircleArea:
-        return Quantity::Area;
-    case Formula::SquarePerimeter:
-    case Formula::RectanglePerimeter:
-    case Formula::CirclePerimeter:
-        return Quantity::Perimeter;
-    }
-    return Quantity::Area;
-}
+int inputCount(Formula formula) { return boxesRead(terms(formula)); }
 
-int unitPower(Quantity quantity)
-{
-    switch (quantity) {
-    case Quantity::Volume:
-        return 3;
-    case Quantity::Perimeter:
-        return 1;
-    case Quantity::LateralArea:
-    case Quantity::TotalArea:
-    case Quantity::Area:
-        break;
-    }
-    return 2;
-}
+Quantity quantity(Formula formula) { return kFormulas[static_cast<int>(formula)].quantity; }
+
+int unitPower(Quantity quantity) { return kUnitPowers[static_cast<int>(quantity)]; }
 
 double evaluate(Formula formula, std::span<const float> inputs)
 {
-    std::array<double, 3> in{};
-    for (std::size_t i = 0; i < in.size() && i < inputs.size(); ++i)
-        in[i] = inputs[i];
-
-    switch (formula) {
-    case Formula::CuboidVolume: {
-        const double length = in[0], width = in[1], height = in[2];
-        return width * length * height;
-    }
-    case Formula::CuboidLateralArea: {
-        const double length = in[0], width = in[1], height = in[2];
-        return (width + length) * 2.0 * height;
-    }
-    case Formula::CuboidTotalArea: {
-        const double length = in[0], width = in[1], height = in[2];
-        return (width + length) * 2.0 * height + width * length * 2.0;
-    }
-    case Formula::CubeVolume:
-        return power(in[0], 3);
-    case Formula::CubeLateralArea:
-        return power(in[0], 2) * 4.0;
-    case Formula::CubeTotalArea:
-        return power(in[0], 2) * 6.0;
-    case Formula::CylinderVolume: {
-        const double radius = in[0], height = in[1];
-        return 22.0 / 7.0 * radius * radius * height;
-    }
-    case Formula::CylinderLateralArea: {
-        const double radius = in[0], height = in[1];
-        return 22.0 / 7.0 * 2.0 * radius * height;
-    }
-    case Formula::CylinderTotalArea: {
-        const double radius = in[0], height = in[1];
-        return 22.0 / 7.0 * 2.0 * radius * height + 22.0 / 7.0 * 2.0 * radius * radius;
-    }
-    case Formula::SquareArea:
-        return power(in[0], 2);
-    case Formula::SquarePerimeter:
-        return in[0] * 4.0;
-    case Formula::RectangleArea: {
-        const double length = in[0], width = in[1];
-        return width * length;
-    }
-    case Formula::RectanglePerimeter: {
-        const double length = in[0], width = in[1];
-        return (width + length) * 2.0;
-    }
-    case Formula::CircleArea:
-        return 22.0 / 7.0 * in[0] * in[0];
-    case Formula::CirclePerimeter:
-        return 22.0 / 7.0 * 2.0 * in[0];
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 3> operands{};
+    for (std::size_t i = 0; i < operands.size() && i < inputs.size(); ++i)
+        operands[i] = inputs[i];
+    return Walk<double>(terms(formula), operands).sum();
 }
 
 } // namespace measure

@@ -84,7 +84,8 @@ Quantity quantity(Formula formula);
 // an area (cm²), 1 for a perimeter (cm).
 int unitPower(Quantity quantity);
 
-// How many input boxes the formula's screen has (T1, T2, ... in that order).
+// How many input boxes the formula's screen has (T1, T2, ... in that order): as many as its terms
+// read.
 int inputCount(Formula formula);
 
 // The base raised to a whole exponent from 0 up (the formulas use 2 and 3), as products of the
@@ -92,27 +93,27 @@ int inputCount(Formula formula);
 // the same on every platform, which a C library's pow does not promise.
 double power(double base, int exponent);
 
-// The formula on stored single-precision inputs, in double precision, in written order.
-// Inputs past inputCount are not used; missing ones count as 0.
-double evaluate(Formula formula, std::span<const float> inputs);
 
 // One term of a formula as it is written: an input box, a whole-number constant, an operator,
 // a parenthesis, or a power of the operand just before it.
 enum class TermKind : unsigned char { Input, Number, Plus, Times, DividedBy, Open, Close, Power };
 
+// A byte for the value: the formulas' constants, exponents and boxes are small, and the table stands
+// in the page's module.
 struct Term {
     TermKind kind;
-    int value = 0; // Input: the box, 0 for T1; Number: the constant; Power: the exponent
+    std::uint8_t value = 0; // Input: the box, 0 for T1; Number: the constant; Power: the exponent
 };
 
 // The formula's terms in written order: the one source of what the student reads on a button
 // and of the worked calculation on a result.
 std::span<const Term> terms(Formula formula);
 
-// The formula evaluated by walking its terms: parentheses first, a power on its operand,
-// products and quotients before sums, each left to right, in double precision. It gives
-// evaluate's value bit for bit, which keeps the texts honest about what the program computes.
-double evaluateAsWritten(Formula formula, std::span<const float> inputs);
+// The formula on stored single-precision inputs, in double precision, by walking its terms:
+// parentheses first, a power on its operand, products and quotients before sums, each left to
+// right. The texts walk the same terms, so they show what the program computes. Inputs past
+// inputCount are not used; missing ones count as 0.
+double evaluate(Formula formula, std::span<const float> inputs);
 
 // "name = formula" in the words that name the inputs (inputNames[0] for T1, ...), constants and
 // exponents in the given digits, Arabic-Indic unless told: "المساحة = طول أحد الأضلاع أس ٢".
@@ -122,6 +123,16 @@ std::u16string formulaText(Formula formula, std::u16string_view name,
 // The digits a result of these readings is written in: theirs when every reading that holds a
 // number uses the same set, Western when they differ; none when no reading holds a number.
 std::optional<Digits> commonDigits(std::span<const Reading> readings);
+
+// A calculator's boxes as a click reads them, each text once, T1 first: their readings (the first
+// three texts), and the digits a result of them is written in, none while no box holds a number.
+struct Boxes {
+    std::array<Reading, 3> readings{};
+    std::size_t count = 0;
+    std::optional<Digits> digits;
+};
+
+Boxes readBoxes(std::span<const std::u16string_view> texts);
 
 // One click's numbers: the inputs as stored, the result and the digits it is written in.
 struct Measurement {
@@ -134,6 +145,8 @@ struct Measurement {
 // The click of calculate (below) up to the result's value, keeping the numbers it used; empty
 // exactly when calculate is.
 std::optional<Measurement> take(Formula formula, std::span<const std::u16string_view> inputs);
+// The same from boxes already read, the formula's boxes first.
+std::optional<Measurement> take(Formula formula, const Boxes& boxes);
 
 // The places a book's answer is rounded to: a whole number, a tenth, a hundredth, a thousandth.
 enum class Rounding : unsigned char { Whole, Tenth, Hundredth, Thousandth };
@@ -206,6 +219,31 @@ struct Solution {
 
 Solution solution(const Measurement& measurement, std::u16string_view name,
     std::span<const std::u16string_view> inputNames, Rounding rounding = Rounding::Hundredth);
+
+// Everything that shows a click's result, from one measurement and one answer: the result as a
+// result box shows it (boxText), the worked calculation (workedText), the same spoken (spokenText),
+// the solution and the book's answer.
+struct Worked {
+    Measurement measurement;
+    std::u16string result;
+    std::u16string worked;
+    std::u16string spoken;
+    Solution solution;
+    Answer book;
+};
+
+// One click as every view takes it: the formula's boxes, each read once (a box without a text
+// reads as an empty one), and the click worked from them; no answer when a number is too large.
+struct Click {
+    Boxes boxes;
+    std::optional<Worked> answer;
+};
+
+// The click worked once: the boxes read, the measurement taken and the book's answer found once
+// each, every text written from them. The solution names the formula and its inputs by name and
+// inputNames, as solution does.
+Click work(Formula formula, std::span<const std::u16string_view> inputs, std::u16string_view name = {},
+    std::span<const std::u16string_view> inputNames = {}, Rounding rounding = Rounding::Hundredth);
 
 // The whole click: read every input text, round each to single precision, evaluate,
 // round, and give the result's text. Empty when a number is too large to work with;

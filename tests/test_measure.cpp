@@ -90,7 +90,8 @@ private slots:
     void everyMeasurementFollowsItsFormula();
     void aNumberTooLargeGivesNoResult_data();
     void aNumberTooLargeGivesNoResult();
-    void theWrittenFormulasComputeWhatEvaluateComputes();
+    void eachFormulaComputesInItsWrittenOrder_data();
+    void eachFormulaComputesInItsWrittenOrder();
     void aPowerIsTheExactPowerRoundedOnce_data();
     void aPowerIsTheExactPowerRoundedOnce();
     void aResultShowsHowItCame_data();
@@ -490,42 +491,54 @@ void TestMeasure::aNumberTooLargeGivesNoResult()
     QVERIFY2(!text.has_value(), qPrintable(text.value_or(QString())));
 }
 
-// The texts come from the written terms: they can only be trusted if walking those terms gives
-// what the program computes, to the last bit, whatever the inputs.
-void TestMeasure::theWrittenFormulasComputeWhatEvaluateComputes()
+void TestMeasure::eachFormulaComputesInItsWrittenOrder_data()
 {
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 0.5f, 2.5f, -3.75f, 7.0f, 1.0f / 3.0f,
-        22.0f / 7.0f, 123456789.0f, 1e-30f, -1e-30f, std::numeric_limits<float>::denorm_min(), 1e19f, -1e19f,
-        1e38f, FLT_MAX, -FLT_MAX};
-    const std::uint32_t seed = 20240612;
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> schoolSized(-1000.0f, 1000.0f);
-    for (int i = 0; i < 3000; ++i) {
-        values.push_back(schoolSized(random));
-        const float anyValue = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-        if (std::isfinite(anyValue))
-            values.push_back(anyValue);
-    }
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QList<float>>("inputs");
+    QTest::addColumn<double>("value");
 
-    const std::size_t count = values.size();
-    for (const Formula formula : allFormulas()) {
-        // Every value in every box, its neighbours in the others: each box meets each value.
-        for (std::size_t i = 0; i < count; ++i) {
-            const float inputs[3] = {values[i], values[(i + 1) % count], values[(i * 7 + 3) % count]};
-            const double written = measure::evaluateAsWritten(formula, inputs);
-            const double evaluated = measure::evaluate(formula, inputs);
-            if (!sameDouble(written, evaluated) && !(std::isnan(written) && std::isnan(evaluated))) {
-                QFAIL(qPrintable(QStringLiteral("%1 of %2, %3, %4: written %5, evaluated %6 (seed %7)")
-                                     .arg(QLatin1StringView(formulaName(formula)))
-                                     .arg(inputs[0], 0, 'g', 9)
-                                     .arg(inputs[1], 0, 'g', 9)
-                                     .arg(inputs[2], 0, 'g', 9)
-                                     .arg(written, 0, 'g', 17)
-                                     .arg(evaluated, 0, 'g', 17)
-                                     .arg(seed)));
-            }
-        }
-    }
+    // Worked by hand in double precision on the singles nearest the inputs, step by step in the
+    // order each formula is written. Where π comes in, another order gives another double: 22 × r
+    // × r × h ÷ 7 or 22 ÷ 7 × (r × r) × h for the cylinder of radius 1.1 and height 0.3, for one.
+    QTest::newRow("cuboid volume") << Formula::CuboidVolume << QList<float>{0.1f, 0.3f, 0.7f}
+                                   << 0x1.58106326e978bp-6;
+    QTest::newRow("cuboid lateral area")
+        << Formula::CuboidLateralArea << QList<float>{0.1f, 0.3f, 0.7f} << 0x1.1eb8523ae1478p-1;
+    QTest::newRow("cuboid total area")
+        << Formula::CuboidTotalArea << QList<float>{0.1f, 0.3f, 0.7f} << 0x1.3d70a4428f5c0p-1;
+    QTest::newRow("cube volume") << Formula::CubeVolume << QList<float>{0.1f} << 0x1.0624ddf3b645dp-10;
+    QTest::newRow("cube lateral area") << Formula::CubeLateralArea << QList<float>{0.1f} << 0x1.47ae151eb8520p-5;
+    QTest::newRow("cube total area") << Formula::CubeTotalArea << QList<float>{0.1f} << 0x1.eb851fae147b0p-5;
+    QTest::newRow("cylinder volume") << Formula::CylinderVolume << QList<float>{1.1f, 0.3f}
+                                     << 0x1.240f384d17b38p+0;
+    QTest::newRow("cylinder lateral area")
+        << Formula::CylinderLateralArea << QList<float>{0.3f, 7.9f} << 0x1.dcb5668e434adp+3;
+    QTest::newRow("cylinder total area")
+        << Formula::CylinderTotalArea << QList<float>{0.1f, 2.3f} << 0x1.8231bc993bfa1p+0;
+    QTest::newRow("square area") << Formula::SquareArea << QList<float>{0.1f} << 0x1.47ae151eb8520p-7;
+    QTest::newRow("square perimeter") << Formula::SquarePerimeter << QList<float>{0.1f} << 0x1.99999a0000000p-2;
+    QTest::newRow("rectangle area") << Formula::RectangleArea << QList<float>{0.1f, 0.3f} << 0x1.eb85207ae1480p-6;
+    QTest::newRow("rectangle perimeter")
+        << Formula::RectanglePerimeter << QList<float>{0.1f, 0.3f} << 0x1.99999a8000000p-1;
+    QTest::newRow("circle area") << Formula::CircleArea << QList<float>{12.345f} << 0x1.def7e8146c5eap+8;
+    QTest::newRow("circle perimeter") << Formula::CirclePerimeter << QList<float>{0.7f} << 0x1.1999994924924p+2;
+    // The double does not overflow where the single will: the click then finds the result too large.
+    QTest::newRow("past the largest single, still a double")
+        << Formula::CylinderTotalArea << QList<float>{1e19f, 1e19f} << 0x1.d8e274034aa64p+129;
+    QTest::newRow("negative zero keeps its sign") << Formula::SquarePerimeter << QList<float>{-0.0f} << -0.0;
+    QTest::newRow("a missing box counts as 0") << Formula::CylinderVolume << QList<float>{7.0f} << 0.0;
+}
+
+// The texts are written from the same terms that compute the value: these hold the terms to the
+// order and the operations of the book, to the last bit.
+void TestMeasure::eachFormulaComputesInItsWrittenOrder()
+{
+    QFETCH(Formula, formula);
+    QFETCH(QList<float>, inputs);
+    QFETCH(double, value);
+
+    const double computed = measure::evaluate(formula, inputs);
+    QVERIFY2(sameDouble(computed, value), qPrintable(QString::number(computed, 'g', 17)));
 }
 
 void TestMeasure::aPowerIsTheExactPowerRoundedOnce_data()
@@ -553,7 +566,6 @@ void TestMeasure::aPowerIsTheExactPowerRoundedOnce()
     QVERIFY(sameDouble(measure::power(side, exponent), power));
     const Formula formula = exponent == 3 ? Formula::CubeVolume : Formula::SquareArea;
     QVERIFY(sameDouble(measure::evaluate(formula, std::span(&side, 1)), power));
-    QVERIFY(sameDouble(measure::evaluateAsWritten(formula, std::span(&side, 1)), power));
 }
 
 void TestMeasure::aResultShowsHowItCame_data()

@@ -29,7 +29,7 @@ ROOT = Path(__file__).resolve().parent.parent
 PAGE = ROOT / "web" / "page"
 ASSETS = ROOT / "assets"
 
-PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js", "drawing.js", "fit.js", "handover.js",
+PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js", "drawing.js", "exercise.js", "fit.js", "handover.js",
               "main.js", "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "svg.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 

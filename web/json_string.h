@@ -4,31 +4,42 @@
 
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace filonas {
 
-// A text as a JSON string in plain ASCII: quotes and backslashes escaped, and every other code unit
-// outside printable ASCII (control characters, Arabic, a lone surrogate) as \uXXXX, which JSON
-// and JavaScript read back as the very same UTF-16, whatever encoding the file is taken in.
-inline std::string jsonString(std::u16string_view text)
+// Appends a text to out as a JSON string: quotes and backslashes escaped, and as \uXXXX every code
+// unit that out cannot carry as it is: control characters, and in a std::string all outside
+// printable ASCII (Arabic, a lone surrogate), which JSON and JavaScript read back as the very same
+// UTF-16, whatever encoding a file is taken in. A std::u16string, which the page's module hands
+// over, carries the rest as they are.
+template <typename Out> void appendJsonString(Out& out, std::u16string_view text)
 {
-    std::string out = "\"";
+    using Unit = typename Out::value_type;
+    out += Unit('"');
     for (const char16_t c : text) {
         if (c == u'"' || c == u'\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
+            out += Unit('\\');
+            out += static_cast<Unit>(c);
+        } else if (c >= 0x20 && (c < 0x7F || sizeof(Unit) > 1)) {
+            out += static_cast<Unit>(c);
         } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
+            // By hand: printf would bring its floating point into the page's module.
+            out += Unit('\\');
+            out += Unit('u');
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += Unit("0123456789abcdef"[(c >> shift) & 0xF]);
         }
     }
-    return out + '"';
+    out += Unit('"');
+}
+
+inline std::string jsonString(std::u16string_view text)
+{
+    std::string out;
+    appendJsonString(out, text);
+    return out;
 }
 
 } // namespace filonas

@@ -5,11 +5,13 @@
 // Prints, one JSON object a line, what the arithmetic makes of a broad table of inputs: typed
 // texts as read (the double's bits, the digit set), values as written in each digit set, every
 // formula's click on many boxes (the singles stored, the result's bits, its text, the worked
-// calculation, the solution, the book's answer and the calculation spoken, to each rounding) and the
-// formulas' texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
+// calculation, and the click's record as the page takes it, to each rounding) and the formulas'
+// texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
 // measure_js_test.mjs replays the clicks and formula texts through the page's loader. Random rows come from
 // std::mt19937's raw output, which every C++ library gives alike.
+#include "click_json.h"
 #include "decimal.h"
+#include "exercise.h"
 #include "json_string.h"
 #include "measure.h"
 
@@ -119,40 +121,18 @@ void printWriting(float value)
     line("{\"write\":" + hex(value) + ",\"texts\":" + json(texts) + "}");
 }
 
-// The solution's lines that are there, the formula named as on a cylinder's screen, whatever the
-// formula.
-std::vector<std::u16string> solutionOf(const measure::Measurement& measurement, measure::Rounding rounding)
+// The click worked to each rounding as the page takes it, its boxes and its solution named as on
+// a cylinder's screen, whatever the formula.
+std::string clicksOf(Formula formula, const std::vector<std::u16string_view>& views)
 {
     static constexpr std::u16string_view kInputNames[] = {u"نصف قطر القاعدة", u"الإرتفاع", u"x"};
-    measure::Solution lines = measure::solution(measurement, u"الحجم", kInputNames, rounding);
-    std::vector<std::u16string> shown{
-        std::move(lines.formula), std::move(lines.calculation), std::move(lines.result)};
-    for (std::u16string* line : {&lines.exact, &lines.rounded})
-        if (!line->empty())
-            shown.push_back(std::move(*line));
-    return shown;
-}
-
-std::string flag(bool value) { return value ? "true" : "false"; }
-
-// The book's answer to each rounding, with the worked calculation that ends in it.
-std::string answersOf(const measure::Measurement& measurement)
-{
     std::string out = "[";
     for (int places = 0; places <= 3; ++places) {
         const auto rounding = static_cast<measure::Rounding>(places);
-        const measure::Answer answer = measure::answer(measurement, rounding);
-        out += (places > 0 ? ",{\"worked\":" : "{\"worked\":")
-            + jsonString(measure::workedText(measurement, rounding)) + ",\"solution\":"
-            + json(solutionOf(measurement, rounding)) + ",\"exact\":" + jsonString(answer.exact)
-            + ",\"numerator\":" + jsonString(answer.numerator) + ",\"denominator\":"
-            + jsonString(answer.denominator) + ",\"exactSpoken\":" + jsonString(answer.exactSpoken)
-            + ",\"rounded\":" + jsonString(answer.rounded) + ",\"exactDiffers\":" + flag(answer.exactDiffers)
-            + ",\"roundedDiffers\":" + flag(answer.roundedDiffers)
-            + ",\"spoken\":" + jsonString(measure::spokenText(measurement, rounding)) + ",\"roundedSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).roundedSpoken)
-            + ",\"resultSpoken\":"
-            + jsonString(measure::solution(measurement, u"الحجم", {}, rounding).resultSpoken) + "}";
+        const measure::Click click = measure::work(formula, views, u"الحجم", kInputNames, rounding);
+        if (places > 0)
+            out += ',';
+        filonas::appendClickJson(out, click, kInputNames, views);
     }
     return out + "]";
 }
@@ -169,13 +149,13 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"asWritten\":" + hex(measure::evaluateAsWritten(formula, inputs))
             + ",\"value\":" + hex(measurement->result) + ",\"result\":"
             + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
-            + jsonString(measure::workedText(*measurement)) + ",\"answers\":" + answersOf(*measurement) + "}";
+            + jsonString(measure::workedText(*measurement));
     } else {
-        row += ",\"result\":null}";
+        row += ",\"result\":null";
     }
+    row += ",\"clicks\":" + clicksOf(formula, views) + "}";
     line(row);
 }
 
@@ -189,6 +169,26 @@ void printFormulaText(
 }
 
 } // namespace
+
+// An exercise a seed sets, its sentence, and the verdicts on answers: the same in every browser
+// as natively is what lets a teacher's link set the same exercise for the whole class.
+void printExercise(Formula formula, std::uint32_t seed, measure::Rounding rounding,
+    const std::vector<std::u16string>& answers)
+{
+    const measure::Exercise exercise
+        = measure::exercise(formula, seed, rounding, measure::Unit::Centimetre, measure::Digits::ArabicIndic);
+    const measure::Answer book = measure::answer(measure::measurementOf(exercise), rounding);
+    std::vector<std::u16string> all = answers;
+    all.insert(all.end(), {book.exact, book.rounded, book.exact + u" سم", book.rounded + u" سم³"});
+    std::string row = "{\"exercise\":" + std::to_string(static_cast<int>(formula)) + ",\"seed\":"
+        + std::to_string(seed) + ",\"rounding\":" + std::to_string(static_cast<int>(rounding)) + ",\"text\":"
+        + jsonString(measure::exerciseText(exercise)) + ",\"answers\":" + json(all) + ",\"verdicts\":[";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const measure::Verdict verdict = measure::check(exercise, measure::readAnswer(all[i]));
+        row += (i ? "," : "") + jsonString(measure::verdictText(exercise, verdict));
+    }
+    line(row + "]}");
+}
 
 int main()
 {
@@ -241,6 +241,18 @@ int main()
                 row.push_back(measure::numberText(value, kDigitSets[random.below(3)]));
             }
             printClick(formula, row);
+        }
+    }
+
+    for (int f = 0; f < measure::kFormulaCount; ++f) {
+        for (std::uint32_t seed : {0u, 1u, 42u, 4294967295u}) {
+            for (int rounding = 0; rounding < 4; ++rounding) {
+                std::vector<std::u16string> answers = {u"", u"١١/١٤ سم²", u"1964 2/7", u"6160 سم مكعب"};
+                for (int i = 0; i < 5; ++i)
+                    answers.push_back(random.text());
+                printExercise(
+                    static_cast<Formula>(f), seed, static_cast<measure::Rounding>(rounding), answers);
+            }
         }
     }
 

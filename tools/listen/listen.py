@@ -169,7 +169,25 @@ kNumbersWalk = [
     ("Return on المساحة", ["Return"]),
 ]
 
-kWalks = {"menu": kWalk, "answer": kAnswerWalk, "numbers": kNumbersWalk}
+# تمرين: an exercise like the cylinder's lateral area, read as its sentence as its box takes the
+# keyboard, a wrong answer's verdict said once, and the worked exercise shown.
+kExerciseWalk = [
+    ("Tab to الأسطوانة on the menu", [("tab to", "الأسطوانة")]),
+    ("Return on الأسطوانة", ["Return"]),
+    ("7, typed at once", [("type", "7")]),
+    ("Tab to الإرتفاع", ["Tab"]),
+    ("2", [("type", "2")]),
+    ("Tab to المساحة الجانبية", [("tab to", "المساحة الجانبية")]),
+    ("Return on المساحة الجانبية", ["Return"]),
+    ("Tab to تمرين مشابه", [("tab to", "تمرين مشابه")]),
+    ("Return on تمرين مشابه", ["Return"]),
+    ("1, a wrong answer, then Return", [("type", "1"), "Return"]),
+    ("Tab to تحقق", ["Tab"]),
+    ("Tab to أرني الحل", [("tab to", "أرني الحل")]),
+    ("Return on أرني الحل", ["Return"]),
+]
+
+kWalks = {"menu": kWalk, "answer": kAnswerWalk, "numbers": kNumbersWalk, "exercise": kExerciseWalk}
 
 
 def ensure_locale():

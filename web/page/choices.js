@@ -35,6 +35,23 @@ export function linkFields(choices) {
         .map(([choice, field]) => [field, String(choices[choice])]);
 }
 
+// The radio groups of a solution (in section, named for it by id) set to choices; onChoose(choices)
+// when the student changes one. Radio buttons, not lists: Chromium tells a screen reader of a
+// list's selection as the list comes into the page, and Orca then leaves the box the student is
+// typing in for it.
+export function bindChoices(section, id, choices, onChoose) {
+    const picked = (name) => section.querySelector(`[data-choice="${name}"] input:checked`).value;
+    for (const [choice, name] of Object.entries(kFields)) {
+        for (const one of section.querySelectorAll(`[data-choice="${name}"] input`)) {
+            one.name = `${id}-${name}`;
+            one.checked = one.value === String(choices[choice]);
+        }
+    }
+    section.querySelector('.choices').addEventListener('change', () =>
+        onChoose({ rounding: Number(picked(kFields.rounding)), unit: picked(kFields.unit) }),
+    );
+}
+
 // The unit a quantity is counted in, for power 1, 2 or 3 of the chosen unit of length, as written
 // (سم³) and as said (سنتيمتر مكعب); both empty without a unit.
 export function unitWords(unit, power = 1) {

@@ -5,9 +5,10 @@
 // The page: one screen at a time, built afresh from its design whenever it is shown, as the
 // desktop program does; what each button does; and the screen's scale on small viewports.
 
-import { chosen, linkFields, unitWords } from './choices.js';
+import { bindChoices, chosen, linkFields, unitWords } from './choices.js';
 import { inputBoxes, messages, screens } from './designs.js';
 import { askYesNo, introduce, warn } from './dialogs.js';
+import { buildPractice, exerciseFields, exerciseOfLink, kDefaultUnit } from './exercise.js';
 import { fitCaptions } from './fit.js';
 import { belongs, changed, giveKeyboard } from './handover.js';
 import { loadMeasure } from './measure.js';
@@ -24,7 +25,7 @@ const measure = loadMeasure('measure.wasm');
 // Fetched when a calculator first draws its shape: the menu, the first screen of most visits, does
 // without it.
 let drawingModule = null;
-let open = null; // { screen, window, controls, inputs, example, solution, drawing }
+let open = null; // { screen, window, controls, inputs, example, examples, formulas, solution, drawing }
 let opened = false; // whether any screen has been shown yet
 let firstUsable;
 const firstScreenUsable = new Promise((resolve) => {
@@ -84,37 +85,37 @@ function measurements(screen) {
 }
 
 // The boxes that a calculator's measurements read, T1 first, each with the label that names it.
-function inputsOf(screen, arithmetic) {
-    const count = arithmetic.inputCount(measurements(screen)[0].action.formula);
+function inputsOf(screen) {
+    const count = measurements(screen)[0].action.inputCount;
     return inputBoxes.slice(0, count).map((name) => {
         const label = screen.controls.find((row) => row.kind === 'label' && row.names === name);
         return { name, label: label?.text ?? '' };
     });
 }
 
-// The worked example of an open calculator: its boxes as they hold it now, each read once (the
-// label, the text as typed, the value a formula takes: NaN for no number, and the number as a
-// solution writes it: '' for none), the digits a result of them is written in (null before any
-// number), the measurement made last and its answer, and the student's choices. Every view
-// (the screen, the solution, the drawing, the link and the printed page) is drawn from it.
-function readBoxes(shown, arithmetic) {
-    shown.inputs ??= inputsOf(shown.screen, arithmetic);
-    const texts = shown.inputs.map(({ name }) => shown.controls.get(name).value);
-    const { digits, boxes } = arithmetic.readBoxes(texts);
-    return {
-        ...shown.example,
-        digits,
-        boxes: shown.inputs.map((input, i) => ({ ...input, text: texts[i], value: boxes[i].value, written: boxes[i].text })),
-    };
+// The boxes of the open calculator as they hold it now, each label with its text.
+function boxesNow(shown) {
+    return shown.inputs.map(({ name, label }) => ({ label, text: shown.controls.get(name).value }));
 }
 
-// The example worked out with its measurement (a row of the design): the result, how it came, the
-// solution's lines and the book's answer; null when a number is too large.
-function solve(example, arithmetic) {
-    const { formula } = example.measured.action;
-    const texts = example.boxes.map((box) => box.text);
-    const labels = example.boxes.map((box) => box.label);
-    return arithmetic.solve(formula, texts, example.measured.text, labels, example.choices.rounding);
+// A worked example of an open calculator is a record of the arithmetic (its boxes as read, each
+// with its label, its text as typed, the value a formula takes: NaN for no number, and the number
+// as a solution writes it: '' for none; the digits a result of them is written in, null before any
+// number; and the answer, null until a measurement is made) with the measurement made (a row of the
+// design, or null) and the student's choices. Every view (the screen, the solution, the drawing,
+// the link and the printed page) is drawn from one; main.js alone keeps them.
+
+// The open calculator's example with its boxes read afresh.
+function withBoxesNow(shown, arithmetic) {
+    const { digits, boxes } = arithmetic.read(boxesNow(shown));
+    return { ...shown.example, digits, boxes };
+}
+
+// The example made with a measurement (a row of the design) on boxes, with choices; its answer
+// null, and no measurement made, when a number is too large.
+function work(arithmetic, measured, boxes, choices) {
+    const record = arithmetic.work(measured.action.formula, measured.text, boxes, choices.rounding);
+    return { ...record, measured: record.answer ? measured : null, choices };
 }
 
 // Each measurement button's formula, in the words of its screen's labels, its numbers in digits
@@ -132,38 +133,88 @@ function sameTexts(boxes, others) {
     return boxes.length === others.length && boxes.every((box, i) => box.text === others[i].text);
 }
 
+// The examples made with other texts than the boxes hold now go from every view.
+function keepOnly(shown, boxes) {
+    for (const [button, example] of shown.examples) if (!sameTexts(example.boxes, boxes)) shown.examples.delete(button);
+}
+
+// The solution and the drawing, drawn from the open calculator's examples: the measurements made,
+// the latest last, and the one the boxes hold now.
+function showExamples(shown) {
+    const examples = [...shown.examples.values()];
+    shown.solution?.render(shown.formulas, examples, examples.length ? linkTo(shown, examples) : '');
+    shown.drawing?.draw(shown.example);
+}
+
 // The views follow the boxes as the student types: the drawing their numbers, the formulas not
 // worked yet their digits. The measurements made with other numbers go from every view, the
 // drawing's shade with them: a step beside numbers the boxes no longer hold would be a wrong step.
 function follow(shown, arithmetic) {
     if (open !== shown) return;
     const before = shown.example;
-    shown.example = readBoxes(shown, arithmetic);
+    shown.example = withBoxesNow(shown, arithmetic);
     if (before.boxes.length && !sameTexts(before.boxes, shown.example.boxes)) {
         shown.example = { ...shown.example, measured: null, answer: null };
-        shown.solution.keepOnly(shown.example.boxes.map((box) => box.text));
+        keepOnly(shown, shown.example.boxes);
     }
-    shown.drawing?.draw(shown.example);
-    if (shown.example.digits !== before.digits)
-        shown.solution.rewrite(formulaTexts(shown, arithmetic, shown.example.digits));
+    if (shown.example.digits !== before.digits) shown.formulas = formulaTexts(shown, arithmetic, shown.example.digits);
+    showExamples(shown);
 }
 
 // A choice of rounding or unit changes every view at once: the measurements made are worked again
-// with it, the latest last, so that it stays the latest.
+// with it, in the order they were made, so that the latest stays the latest.
 function choose(shown, arithmetic, choices) {
     if (open !== shown) return;
     shown.example = { ...shown.example, choices };
-    const solved = shown.solution.solved().map((example) => {
-        const again = { ...example, choices };
-        return { ...again, answer: solve(again, arithmetic) };
-    });
-    for (const example of solved) shown.solution.show(example);
-    if (solved.length) {
-        const latest = solved.at(-1);
+    for (const [button, example] of shown.examples) shown.examples.set(button, work(arithmetic, example.measured, example.boxes, choices));
+    const latest = [...shown.examples.values()].at(-1);
+    if (latest) {
         shown.example = { ...shown.example, answer: latest.answer };
         describe(shown.controls.get(shown.screen.resultBox), latest.answer.worked);
     }
-    shown.drawing?.draw(shown.example);
+    showExamples(shown);
+    shown.practice?.rechoose(choices);
+}
+
+// What an exercise is set on now: the measurement made last, or the screen's first; the boxes'
+// labels, the student's choices and digits.
+function practiceSetting(shown, measured = null, digits = shown.example.digits) {
+    const last = shown.example.measured ?? [...shown.examples.values()].at(-1)?.measured;
+    return {
+        measured: measured ?? last ?? measurements(shown.screen)[0],
+        labels: shown.inputs.map((input) => input.label),
+        choices: shown.example.choices,
+        digits,
+    };
+}
+
+// Under the solution, the exercises, each worked as a measurement of its lengths in its unit for
+// the solution's own lines; while one is shown, نسخ and مشاركة give it and its link.
+function buildPracticeOf(shown, arithmetic) {
+    shown.practice = buildPractice(shown.solution.section, {
+        arithmetic,
+        setting: () => practiceSetting(shown),
+        work: ({ setting, set }) =>
+            work(
+                arithmetic,
+                setting.measured,
+                setting.labels.map((label, i) => ({ label, text: set.lengths[i] })),
+                { ...setting.choices, unit: setting.choices.unit || kDefaultUnit },
+            ),
+        announce,
+        onShown: (practised) => {
+            const fields = [...linkFields(practised.setting.choices), ...exerciseFields(practised)];
+            shown.solution.share({ lines: [practised.set.text], link: navigation.linkTo(shown.screen, fields, '') });
+        },
+    });
+}
+
+// A link's exercise, once the solution it stands in is built.
+async function openExercise(shown, { seed, measurement, digits }) {
+    await shown.viewsBuilt;
+    if (open !== shown || !shown.practice) return;
+    const row = measurements(shown.screen).find((one) => one.name === measurement) ?? null;
+    shown.practice.show(seed, practiceSetting(shown, row, digits));
 }
 
 // The link that reopens the examples of a solution, all worked with the same boxes: the boxes'
@@ -171,7 +222,7 @@ function choose(shown, arithmetic, choices) {
 // (do=Command1+Command2), so that it makes every step the solution shows.
 function linkTo(shown, examples) {
     const latest = examples.at(-1);
-    const boxes = latest.boxes.map((box) => [box.name, box.text]);
+    const boxes = latest.boxes.map((box, i) => [shown.inputs[i].name, box.text]);
     const made = examples.map((example) => example.measured.name).join(' ');
     return navigation.linkTo(shown.screen, [...boxes, ...linkFields(latest.choices)], made);
 }
@@ -185,7 +236,7 @@ function whereNow() {
         .filter((row) => row.kind === 'box' && row.name !== shown.screen.resultBox)
         .map((row) => [row.name, shown.controls.get(row.name).value]);
     const { measured, choices } = shown.example;
-    const unchanged = measured && shown.example.boxes.every((box) => shown.controls.get(box.name).value === box.text);
+    const unchanged = measured && sameTexts(shown.example.boxes, boxesNow(shown));
     return navigation.linkTo(shown.screen, [...boxes, ...linkFields(choices)], unchanged ? measured.name : '');
 }
 
@@ -194,7 +245,6 @@ async function describeFormulas(shown) {
     const arithmetic = await measure;
     await afterNextFrame();
     if (open !== shown) return;
-    shown.inputs ??= inputsOf(shown.screen, arithmetic);
     for (const [button, text] of formulaTexts(shown, arithmetic, null)) describe(shown.controls.get(button), text);
 }
 
@@ -205,16 +255,14 @@ async function buildViews(shown) {
     await shown.described;
     await nextTask();
     if (open !== shown) return;
-    shown.example = readBoxes(shown, arithmetic);
-    const formulas = formulaTexts(shown, arithmetic, shown.example.digits);
-    shown.solution = buildSolution(
-        `${shown.screen.name}-solution`,
-        formulas,
-        shown.example.choices,
-        (choices) => choose(shown, arithmetic, choices),
-        (examples) => linkTo(shown, examples),
-    );
+    shown.example = withBoxesNow(shown, arithmetic);
+    shown.formulas = formulaTexts(shown, arithmetic, shown.example.digits);
+    const id = `${shown.screen.name}-solution`;
+    shown.solution = buildSolution(id);
+    bindChoices(shown.solution.section, id, shown.example.choices, (choices) => choose(shown, arithmetic, choices));
+    showExamples(shown);
     stage.append(shown.solution.section);
+    buildPracticeOf(shown, arithmetic);
     // After the solution's own frame: the drawing measures its marks, which lays out what changed.
     await afterNextFrame();
     drawingModule ??= import('./drawing.js').catch(() => null);
@@ -232,17 +280,16 @@ async function buildViews(shown) {
 async function measureInto(shown, row) {
     const arithmetic = await measure;
     if (open !== shown) return false;
-    const example = { ...readBoxes(shown, arithmetic), measured: row };
-    const answer = solve(example, arithmetic);
+    const example = work(arithmetic, row, boxesNow(shown), shown.example.choices);
+    const { answer } = example;
+    shown.example = example;
     if (!answer) {
         // Nothing made before stands for these boxes: a link fills them with no typing to follow.
-        shown.example = { ...example, measured: null, answer: null };
-        shown.solution?.keepOnly(example.boxes.map((box) => box.text));
-        shown.drawing?.draw(shown.example);
+        keepOnly(shown, example.boxes);
+        showExamples(shown);
         await warn(messages.tooLarge, messages.warningTitle);
         return false;
     }
-    shown.example = { ...example, answer };
     const result = shown.controls.get(shown.screen.resultBox);
     result.value = answer.result;
     // How the result came, with the numbers that were used, for the student to copy down.
@@ -253,8 +300,9 @@ async function measureInto(shown, row) {
     await shown.viewsBuilt;
     // Typing that came meanwhile has made this measurement old already.
     if (open !== shown || !sameTexts(shown.example.boxes, example.boxes)) return true;
-    shown.solution.show(shown.example);
-    shown.drawing?.draw(shown.example);
+    shown.examples.delete(row.name);
+    shown.examples.set(row.name, shown.example);
+    showExamples(shown);
     return true;
 }
 
@@ -330,6 +378,46 @@ function heardOnce(box) {
     });
 }
 
+// The screen's window takes the stage, and the first control in the focus order has the keyboard, as
+// when a window opens; back on the menu, the button that opened the screen left (left: the screen
+// shown before, if any).
+function arrive(shown, left) {
+    const { screen } = shown;
+    // The page's first screen has it through autofocus, given with the first frame, so that the task
+    // that builds the screen does not also work out its style and layout; after that frame where the
+    // browser did not.
+    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+    const opener =
+        screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
+    const control = shown.controls.get((opener || first).name);
+    if (!opened) {
+        control.autofocus = true;
+        giveKeyboard(control);
+        afterNextFrame().then(() => {
+            if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
+        });
+        stage.replaceChildren(shown.window);
+    } else if (screen.dialog || control instanceof HTMLInputElement) {
+        // A box or a dialog has the keyboard at once: Orca says it, and a number typed at once
+        // goes into the box. The screen left stays, unseen, until the browser has told of that
+        // focus: else Orca follows its own focus into the new screen without a word.
+        const leaving = [...stage.children];
+        for (const element of leaving) element.classList.add('leaving');
+        stage.prepend(shown.window);
+        if (screen.dialog) introduce(shown.window, control);
+        else control.focus({ preventScroll: true });
+        afterNextFrame().then(() => {
+            for (const element of leaving) element.remove();
+        });
+    } else {
+        // A button has the keyboard once a screen reader has seen the screen left go, so that it
+        // says the button, after the screen's name; at once, Orca says neither.
+        stage.replaceChildren(shown.window);
+        announce(screen.title);
+        giveKeyboard(control);
+    }
+}
+
 function show(screen, example) {
     hideTooltip();
     const left = open?.screen;
@@ -339,40 +427,7 @@ function show(screen, example) {
     open = shown;
     changed();
     rescale();
-    // The first control in the focus order has the keyboard, as when a window opens; back on the
-    // menu, the button that opened the screen left. The page's first screen has it through
-    // autofocus, given with the first frame, so that the task that builds the screen does not also
-    // work out its style and layout; after that frame where the browser did not.
-    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
-    const opener =
-        screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
-    const control = built.controls.get((opener || first).name);
-    if (!opened) {
-        control.autofocus = true;
-        giveKeyboard(control);
-        afterNextFrame().then(() => {
-            if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
-        });
-        stage.replaceChildren(built.window);
-    } else if (screen.dialog || control instanceof HTMLInputElement) {
-        // A box or a dialog has the keyboard at once: Orca says it, and a number typed at once
-        // goes into the box. The screen left stays, unseen, until the browser has told of that
-        // focus: else Orca follows its own focus into the new screen without a word.
-        const leaving = [...stage.children];
-        for (const element of leaving) element.classList.add('leaving');
-        stage.prepend(built.window);
-        if (screen.dialog) introduce(built.window, control);
-        else control.focus({ preventScroll: true });
-        afterNextFrame().then(() => {
-            for (const element of leaving) element.remove();
-        });
-    } else {
-        // A button has the keyboard once a screen reader has seen the screen left go, so that it
-        // says the button, after the screen's name; at once, Orca says neither.
-        stage.replaceChildren(built.window);
-        announce(screen.title);
-        giveKeyboard(control);
-    }
+    arrive(shown, left);
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
     opened = true;
     // Usable once its captions stand in their own faces, at the size that fits them.
@@ -381,12 +436,22 @@ function show(screen, example) {
         performance.mark('filonas-usable');
         firstUsable();
     });
-    if (!screen.resultBox) return;
-    heardOnce(built.controls.get(screen.resultBox));
+    if (screen.resultBox) openCalculator(shown, example);
+}
+
+// A calculator starts with no example made, and the choices of the link that opened it (example),
+// or the default ones; then it makes the link's example, if any.
+function openCalculator(shown, example) {
+    const { screen } = shown;
+    heardOnce(shown.controls.get(screen.resultBox));
+    shown.inputs = inputsOf(screen);
     shown.example = { boxes: [], digits: null, measured: null, answer: null, choices: chosen(example?.values) };
+    shown.examples = new Map();
     shown.described = describeFormulas(shown);
     shown.viewsBuilt = buildViews(shown);
     if (example) fillIn(shown, example);
+    const practised = example && exerciseOfLink(example.values);
+    if (practised) openExercise(shown, practised);
 }
 
 const navigation = new Navigation(screens, show);

@@ -39,74 +39,52 @@ class Measure {
         this.#module = module;
     }
 
-    // How many boxes the formula (the integer of measure::Formula) reads.
-    inputCount(formula) {
-        return this.#answer(this.#module.inputCount(checkedFormula(formula)));
-    }
-
-    // The click on the boxes' texts T1, T2, T3: the result's text as a result box shows it and the
-    // worked calculation, or null when a number is too large.
-    calculate(formula, texts) {
-        this.#send(texts);
-        if (this.#answer(this.#module.calculate(checkedFormula(formula))) === 0)
-            return null;
-        return { result: this.#receive(0), worked: this.#receive(1) };
-    }
-
-    // The click as calculate makes it, with the result's solution in the result's digits: the
-    // formula named by name and inputNames, the calculation with the numbers used, the result, then
-    // the exact and the rounded value where the worked calculation shows them; and the book's
-    // answer, rounded to whole numbers, tenths, hundredths or thousandths (rounding 0 to
-    // 3): the exact value ('' when there is none), a fraction's numerator and denominator ('' for
-    // any other value), the exact value as it is read aloud, and the rounded value; and the worked
-    // calculation spoken, its operators in words, and the solution's rounded line spoken, and its
-    // result line spoken where the result has a power of ten ('' otherwise).
-    solve(formula, texts, name, inputNames, rounding = 2) {
+    // A measurement's click on a calculator's boxes, worked once: formula is the integer of
+    // measure::Formula, name the measurement's, boxes [{ label, text }] T1 first, and rounding the
+    // book's answer's, to whole numbers, tenths, hundredths or thousandths (0 to 3). The record
+    // (web/click_json.h): { digits, boxes: [{ label, text, value, written }], answer }, a box's value
+    // NaN for no number, answer null when a number is too large; else { result, worked, spoken,
+    // solution: { formula, calculation, result, exact, rounded, roundedSpoken, resultSpoken },
+    // book: { exact, numerator, denominator, exactSpoken, rounded, exactDiffers, roundedDiffers } }.
+    work(formula, name, boxes, rounding = 2) {
         if (![0, 1, 2, 3].includes(rounding))
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
-        const boxes = Array.from({ length: this.inputCount(formula) }, (_, i) => texts[i] ?? '');
-        this.#send([...boxes, name, ...inputNames]);
-        const solved = this.#answer(this.#module.solve(checkedFormula(formula), rounding));
-        if (solved === 0)
-            return null;
-        return {
-            result: this.#receive(0),
-            worked: this.#receive(1),
-            solution: [2, 3, 4, 10, 11].map((line) => this.#receive(line)).filter(Boolean),
-            answer: {
-                exact: this.#receive(5),
-                numerator: this.#receive(6),
-                denominator: this.#receive(7),
-                exactSpoken: this.#receive(8),
-                rounded: this.#receive(9),
-                exactDiffers: (solved & 2) !== 0,
-                roundedDiffers: (solved & 4) !== 0,
-            },
-            spoken: this.#receive(12),
-            roundedSpoken: this.#receive(13),
-            resultSpoken: this.#receive(14),
-        };
+        this.#send([name, ...labelsAndTexts(boxes)]);
+        this.#answer(this.#module.work(checkedFormula(formula), rounding));
+        return this.#record();
     }
 
-    // "name = formula", the inputs called by inputNames (T1's first), in digits as readBoxes gives
+    // The boxes alone (the first three), read as a click reads them: a record as work gives, with
+    // no answer.
+    read(boxes) {
+        this.#send(labelsAndTexts(Array.from(boxes).slice(0, 3)));
+        this.#module.read();
+        return this.#record();
+    }
+
+    // "name = formula", the inputs called by inputNames (T1's first), in digits as a record gives
     // them, Arabic-Indic unless told.
     formulaText(formula, name, inputNames, digits = null) {
         this.#send([name, ...inputNames]);
         this.#answer(this.#module.formulaText(checkedFormula(formula), (digits ?? -1) | 0));
-        return this.#receive(0);
+        return this.#receive();
     }
 
-    // The boxes' texts (T1, T2, T3) as a click reads them: the digits a result of them is written
-    // in (null before any box holds a number), and each box's value (NaN for no number) and its
-    // number as a solution writes it in those digits ('' for no number or one too large).
-    readBoxes(texts) {
-        const boxes = Array.from(texts).slice(0, 3);
-        this.#send(boxes);
-        const digits = this.#module.readBoxes();
-        return {
-            digits: digits < 0 ? null : digits,
-            boxes: boxes.map((_, i) => ({ value: this.#module.boxValue(i), text: this.#receive(i) })),
-        };
+    // The exercise a seed sets on a formula (spec: formula, seed, and the student's rounding 0 to 3,
+    // unit 0 to 3 for mm, cm, m, km, and digits as a record gives them): { text: its sentence as a
+    // book sets it, lengths: as boxes would hold them, T1's first, asksRounding }.
+    exercise(spec) {
+        this.#answer(this.#module.exercise(...exerciseArguments(spec)));
+        return JSON.parse(this.#receive());
+    }
+
+    // The student's answer to that exercise: { verdict: what to say, mistake: a measure::Mistake,
+    // 0 for right, unitMissing: right, but without its unit, right }.
+    check(spec, answer) {
+        this.#send([answer]);
+        this.#answer(this.#module.checkAnswer(...exerciseArguments(spec)));
+        const found = JSON.parse(this.#receive());
+        return { ...found, right: found.mistake === 0 };
     }
 
     #answer(answer) {
@@ -118,7 +96,8 @@ class Measure {
     #send(texts) {
         const strings = Array.from(texts, String);
         const unitCount = strings.reduce((sum, text) => sum + text.length, 0);
-        this.#module.request(strings.length, unitCount);
+        if (!this.#module.request(strings.length, unitCount))
+            throw new RangeError(`A request holds 7 texts at the most, not ${strings.length}.`);
         const memory = this.#module.memory.buffer;
         const lengths = new Uint32Array(memory, this.#module.lengths(), strings.length);
         const units = new Uint16Array(memory, this.#module.units(), unitCount);
@@ -130,9 +109,17 @@ class Measure {
         });
     }
 
-    #receive(which) {
-        const length = this.#module.outputLength(which);
-        const units = new Uint16Array(this.#module.memory.buffer, this.#module.output(which), length);
+    // A box's value crosses as its single's shortest text, which Math.fround takes back to the
+    // single; as null where there is no number.
+    #record() {
+        const record = JSON.parse(this.#receive());
+        for (const box of record.boxes) box.value = box.value === null ? NaN : Math.fround(box.value);
+        return record;
+    }
+
+    #receive() {
+        const length = this.#module.outputLength();
+        const units = new Uint16Array(this.#module.memory.buffer, this.#module.output(), length);
         // In slices, as a call takes only so many arguments; code units as they are, lone
         // surrogates too, which a TextDecoder would replace.
         let text = '';
@@ -142,9 +129,17 @@ class Measure {
     }
 }
 
+function exerciseArguments({ formula, seed, rounding, unit, digits }) {
+    return [checkedFormula(formula), seed >>> 0, rounding | 0, unit | 0, (digits ?? 1) | 0];
+}
+
 // WebAssembly would take 1.5, '2', 2 ** 32 or undefined as some formula without a word.
 function checkedFormula(formula) {
     if ((formula | 0) !== formula)
         throw new TypeError(`A formula is a small integer, not ${String(formula)}.`);
     return formula;
+}
+
+function labelsAndTexts(boxes) {
+    return boxes.flatMap(({ label, text }) => [label, text]);
 }

@@ -5,9 +5,9 @@
 // طريقة الحل: under a calculator's screen, in plain sight, the formula of each of its measurements,
 // and for each measurement made the formula, the calculation with the numbers used, the result and
 // the book's answer (the exact value, the rounding chosen, the unit), as a teacher writes them on
-// the board, under the drawing of the shape; the student chooses the rounding and the unit, and
-// can copy it or share it, with a link that opens the same example. Every line comes from
-// measure/; this only lays them out.
+// the board, under the drawing of the shape; the student can copy it or share it, with a link
+// that opens the same examples. Every line comes from measure/, every example from main.js; this
+// only lays them out.
 
 import { unitWords } from './choices.js';
 
@@ -17,43 +17,82 @@ const kCopiedShownFor = 3000;
 // line of numbers and signs right to left, as it reads here.
 const kRightToLeftMark = '\u200F';
 
-// The solution of a screen, not yet in the document: formulas maps each measurement button's name
-// to its formula, in the screen's order; choices are the student's, and onChoose(choices) is
-// called when the student changes one; linkTo(examples) is the link that makes the examples
-// worked, in the order given. Its words are the page's own, in index.html.
-export function buildSolution(id, formulas, choices, onChoose, linkTo) {
+// The solution of a screen (id), not yet in the document: render(formulas, examples, link) lays it
+// out, showDrawing(drawing) places the shape's drawing, and share({ lines, link }) has نسخ and
+// مشاركة give an exercise in its place (null: the solution again). Its words are the page's own, in
+// index.html.
+export function buildSolution(id) {
     const section = document.getElementById('solution').content.firstElementChild.cloneNode(true);
     const heading = section.querySelector('h2');
     heading.id = `${id}-title`;
     section.setAttribute('aria-labelledby', heading.id);
 
-    const steps = new Map();
     const list = section.querySelector('.steps');
-    for (const [button, formula] of formulas) {
-        const step = document.createElement('div');
-        step.className = 'step';
-        step.append(line({ text: formula }));
-        steps.set(button, step);
-        list.append(step);
-    }
-
-    // The measurements made, by button, each with the lines it shows; the latest last.
-    const solved = new Map();
+    // By measurement button: its step, what it shows (the example, or the formula) and its lines.
+    const steps = new Map();
     let link = '';
+    // What نسخ and مشاركة give in place of the solution while an exercise is shown: its lines and
+    // its link, without its answer.
+    let instead = null;
 
-    // Radio buttons, not lists: Chromium tells a screen reader of a list's selection as the list
-    // comes into the page, and Orca then leaves the box the student is typing in for it.
-    const picked = (name) => section.querySelector(`[data-choice="${name}"] input:checked`).value;
-    for (const [name, value] of [['round', String(choices.rounding)], ['unit', choices.unit]]) {
-        for (const option of section.querySelectorAll(`[data-choice="${name}"] input`)) {
-            option.name = `${id}-${name}`;
-            option.checked = option.value === value;
+    // Each measurement's step in the screen's order (formulas maps each button's name to its
+    // formula): the solution of its example where one was made (examples, the latest last), else its
+    // formula; and link, the link that makes the examples again. A step is written anew only when
+    // what it shows has changed.
+    function render(formulas, examples, newLink) {
+        const made = new Map(examples.map((example) => [example.measured.name, example]));
+        const latest = examples.at(-1);
+        for (const [button, formula] of formulas) {
+            if (!steps.has(button)) {
+                const element = document.createElement('div');
+                element.className = 'step';
+                list.append(element);
+                steps.set(button, { element, shows: null, lines: [] });
+            }
+            const step = steps.get(button);
+            const example = made.get(button);
+            if (step.shows !== (example ?? formula)) {
+                step.shows = example ?? formula;
+                step.lines = example ? linesOf(example) : [{ text: formula }];
+                step.element.replaceChildren(...step.lines.map(line));
+            }
+            step.element.classList.toggle('solved', Boolean(example));
+            step.element.classList.toggle('latest', Boolean(example) && example === latest);
         }
+        link = newLink;
     }
-    section.querySelector('.choices').addEventListener('change', () =>
-        onChoose({ rounding: Number(picked('round')), unit: picked('unit') }),
-    );
 
+    // Every line in the screen's order, as plain text; then the link, on a line of its own and left
+    // to right, as a messaging app shows an address.
+    function text() {
+        if (instead) return [...instead.lines.map((one) => kRightToLeftMark + one), instead.link].join('\n');
+        const lines = [...steps.values()].flatMap((step) => step.lines);
+        return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
+    }
+    offerCopies(section, heading, text);
+
+    // The drawing of the shape, at the top, in the room kept for it from the start so that nothing
+    // below moves when it comes; none, and no room, where it cannot be drawn.
+    const figure = section.querySelector('.figure');
+    function showDrawing(drawing) {
+        if (drawing) figure.replaceChildren(drawing);
+        else figure.remove();
+    }
+
+    function share(replacement) {
+        instead = replacement;
+    }
+
+    return { section, render, showDrawing, share };
+}
+
+// A worked example's lines as the solution shows them, for another part of the page to show.
+export function workedLines(example) {
+    return linesOf(example).map(line);
+}
+
+// The buttons that copy the solution's text, or share it where the browser shares.
+function offerCopies(section, heading, text) {
     const copied = section.querySelector('.copied');
     let hideCopied = 0;
     section.querySelector('.copy').addEventListener('click', async () => {
@@ -74,61 +113,6 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
     } else {
         share.remove();
     }
-
-    // Every line in the screen's order, as plain text; then the link, on a line of its own and left
-    // to right, as a messaging app shows an address.
-    function text() {
-        const lines = [...steps.keys()].flatMap((button) => solved.get(button)?.lines ?? [{ text: formulas.get(button) }]);
-        return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
-    }
-
-    // The link makes every measurement shown, and only those, so that it opens what is copied.
-    function relink() {
-        const examples = [...solved.values()].map((one) => one.example);
-        link = examples.length ? linkTo(examples) : '';
-    }
-
-    // A worked example's solution in place of its measurement's formula, standing out as the latest.
-    function show(example) {
-        const button = example.measured.name;
-        const lines = linesOf(example);
-        solved.delete(button);
-        solved.set(button, { example, lines });
-        const step = steps.get(button);
-        step.replaceChildren(...lines.map(line));
-        step.classList.add('solved');
-        for (const other of steps.values()) other.classList.toggle('latest', other === step);
-        relink();
-    }
-
-    // The measurements worked with other texts than the boxes hold now go back to their formulas.
-    function keepOnly(texts) {
-        for (const [button, { example }] of solved) {
-            if (example.boxes.every((box, i) => box.text === texts[i])) continue;
-            solved.delete(button);
-            steps.get(button).replaceChildren(line({ text: formulas.get(button) }));
-            steps.get(button).classList.remove('solved', 'latest');
-        }
-        relink();
-    }
-
-    // The formulas of the measurements not made yet, written anew (in the student's digits).
-    function rewrite(fresh) {
-        for (const [button, formula] of fresh) {
-            formulas.set(button, formula);
-            if (!solved.has(button)) steps.get(button).replaceChildren(line({ text: formula }));
-        }
-    }
-
-    // The drawing of the shape, at the top, in the room kept for it from the start so that nothing
-    // below moves when it comes; none, and no room, where it cannot be drawn.
-    const figure = section.querySelector('.figure');
-    function showDrawing(drawing) {
-        if (drawing) figure.replaceChildren(drawing);
-        else figure.remove();
-    }
-
-    return { section, show, keepOnly, rewrite, showDrawing, solved: () => [...solved.values()].map((one) => one.example) };
 }
 
 // The lines of a worked example: the formula, the calculation, the result, then the exact value
@@ -136,18 +120,16 @@ export function buildSolution(id, formulas, choices, onChoose, linkTo) {
 // one; the last three in the unit chosen, to the power of what is measured.
 function linesOf({ answer, measured, choices }) {
     const unit = unitWords(choices.unit, measured.action.unitPower);
-    const [formula, calculation, result, ...book] = answer.solution;
-    const { exactDiffers, roundedDiffers, numerator, denominator, exactSpoken } = answer.answer;
-    const exact = exactDiffers ? book.shift() : null;
-    const rounded = roundedDiffers ? book.shift() : null;
+    const { formula, calculation, result, exact, rounded, resultSpoken, roundedSpoken } = answer.solution;
+    const { numerator, denominator, exactSpoken } = answer.book;
     return [
         { text: formula },
         { text: calculation },
         // A power of ten in words, as the announcement says it.
-        { text: result, unit, spoken: answer.resultSpoken || null },
+        { text: result, unit, spoken: resultSpoken || null },
         exact && { text: exact, unit, fraction: numerator ? { numerator, denominator, spoken: exactSpoken } : null },
         // Its sign in words: a speech engine says ≈ in English, if at all.
-        rounded && { text: rounded, unit, spoken: answer.roundedSpoken },
+        rounded && { text: rounded, unit, spoken: roundedSpoken },
     ].filter(Boolean);
 }
 

@@ -79,6 +79,34 @@ export async function closeBrowser(browser, { timeout = 15000 } = {}) {
     if (closed === 'late') browser.process?.()?.kill('SIGKILL');
 }
 
+// A page in a fresh profile of its own: no worker, cache or history from another case. Its errors
+// and the console's are kept in page.errors; page.closeAll() closes the profile.
+export async function freshPageIn(browser, viewport) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.setViewport(viewport);
+    page.errors = errors;
+    page.closeAll = () => context.close();
+    return page;
+}
+
+// What نسخ copies: the clipboard is the browser's; here it only keeps what it gets.
+export async function copied(page) {
+    await page.evaluate(() => {
+        delete window.copied;
+        Object.defineProperty(navigator, 'clipboard', {
+            configurable: true,
+            value: { writeText: async (text) => void (window.copied = text) },
+        });
+    });
+    await (await control(page, 'button', 'نسخ')).click();
+    await page.waitForFunction(() => typeof window.copied === 'string');
+    return page.evaluate(() => window.copied);
+}
+
 export function chosenBrowsers() {
     return (process.env.FILONAS_BROWSERS ?? 'chromium,firefox,webkit').split(',').filter(Boolean);
 }

@@ -11,7 +11,18 @@ import { fileURLToPath } from 'node:url';
 import { constants, inflateSync } from 'node:zlib';
 import { addressOf, serve } from '../serve.mjs';
 import { screens } from '../page/designs.js';
-import { absent, accessibilityViolations, chosenBrowsers, closeBrowser, control, description, kBrowsers, withAxe } from './browsers.mjs';
+import {
+    absent,
+    accessibilityViolations,
+    chosenBrowsers,
+    closeBrowser,
+    control,
+    copied,
+    description,
+    freshPageIn,
+    kBrowsers,
+    withAxe,
+} from './browsers.mjs';
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kFormulaOfVolume = 'الحجم = ٢٢ ÷ ٧ × نصف قطر القاعدة × نصف قطر القاعدة × الإرتفاع';
@@ -94,16 +105,8 @@ for (const browserName of chosenBrowsers()) {
         });
 
         // Each case in a fresh profile of its own: no worker, cache or history from another.
-        async function freshPage(viewport = { width: 800, height: 600 }, from = browser) {
-            const context = await from.createBrowserContext();
-            const page = await context.newPage();
-            const errors = [];
-            page.on('pageerror', (error) => errors.push(error.message));
-            page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-            await page.setViewport(viewport);
-            page.errors = errors;
-            page.closeAll = () => context.close();
-            return page;
+        function freshPage(viewport = { width: 800, height: 600 }, from = browser) {
+            return freshPageIn(from, viewport);
         }
 
         async function open(page, hash = '') {
@@ -783,19 +786,6 @@ for (const browserName of chosenBrowsers()) {
         });
 
         // What the clipboard was given, kept by a clipboard of the page's own.
-        async function copied(page) {
-            await page.evaluate(() => {
-                delete window.copied;
-                Object.defineProperty(navigator, 'clipboard', {
-                    configurable: true,
-                    value: { writeText: async (text) => void (window.copied = text) },
-                });
-            });
-            await (await control(page, 'button', 'نسخ')).click();
-            await page.waitForFunction(() => typeof window.copied === 'string');
-            return page.evaluate(() => window.copied);
-        }
-
         test('the copied solution carries a link that opens the same worked example, in the student\'s digits', async () => {
             const page = await freshPage();
             await open(page, '#cylinder');
