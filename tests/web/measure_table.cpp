@@ -9,8 +9,8 @@
 // texts. Built for the desktop and for WebAssembly, the two must print the same, byte for byte;
 // measure_js_test.mjs replays the clicks and formula texts through the page's loader. Random rows come from
 // std::mt19937's raw output, which every C++ library gives alike.
-#include "decimal.h"
 #include "click_json.h"
+#include "decimal.h"
 #include "json_string.h"
 #include "measure.h"
 
@@ -148,9 +148,9 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"value\":" + hex(measurement->result) + ",\"result\":"
-            + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
-            + jsonString(measure::workedText(*measurement));
+            + ",\"value\":" + hex(measurement->result)
+            + ",\"result\":" + jsonString(measure::boxText(measurement->result, measurement->digits))
+            + ",\"worked\":" + jsonString(measure::workedText(*measurement));
     } else {
         row += ",\"result\":null";
     }

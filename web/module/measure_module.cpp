@@ -105,8 +105,9 @@ FILONAS_EXPORT("work") int work(int formula, int rounding)
     const Boxes boxes = boxesFrom(all.empty() ? all : all.subspan(1));
     const measure::Rounding places = rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
                                                                     : measure::Rounding::Hundredth;
-    answerWith(
-        measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), name, boxes.labelsRead(), places), boxes);
+    answerWith(measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), name,
+                   boxes.labelsRead(), places),
+        boxes);
     return 1;
 }
 
@@ -136,4 +137,7 @@ FILONAS_EXPORT("formulaText") int formulaText(int formula, int digits)
 
 FILONAS_EXPORT("output") const char16_t* output() { return reply.data(); }
 
-FILONAS_EXPORT("outputLength") std::uint32_t outputLength() { return static_cast<std::uint32_t>(reply.size()); }
+FILONAS_EXPORT("outputLength") std::uint32_t outputLength()
+{
+    return static_cast<std::uint32_t>(reply.size());
+}
