@@ -93,7 +93,6 @@ int inputCount(Formula formula);
 // the same on every platform, which a C library's pow does not promise.
 double power(double base, int exponent);
 
-
 // One term of a formula as it is written: an input box, a whole-number constant, an operator,
 // a parenthesis, or a power of the operand just before it.
 enum class TermKind : unsigned char { Input, Number, Plus, Times, DividedBy, Open, Close, Power };

@@ -507,7 +507,8 @@ void TestMeasure::eachFormulaComputesInItsWrittenOrder_data()
     QTest::newRow("cuboid total area")
         << Formula::CuboidTotalArea << QList<float>{0.1f, 0.3f, 0.7f} << 0x1.3d70a4428f5c0p-1;
     QTest::newRow("cube volume") << Formula::CubeVolume << QList<float>{0.1f} << 0x1.0624ddf3b645dp-10;
-    QTest::newRow("cube lateral area") << Formula::CubeLateralArea << QList<float>{0.1f} << 0x1.47ae151eb8520p-5;
+    QTest::newRow("cube lateral area")
+        << Formula::CubeLateralArea << QList<float>{0.1f} << 0x1.47ae151eb8520p-5;
     QTest::newRow("cube total area") << Formula::CubeTotalArea << QList<float>{0.1f} << 0x1.eb851fae147b0p-5;
     QTest::newRow("cylinder volume") << Formula::CylinderVolume << QList<float>{1.1f, 0.3f}
                                      << 0x1.240f384d17b38p+0;
@@ -516,12 +517,15 @@ void TestMeasure::eachFormulaComputesInItsWrittenOrder_data()
     QTest::newRow("cylinder total area")
         << Formula::CylinderTotalArea << QList<float>{0.1f, 2.3f} << 0x1.8231bc993bfa1p+0;
     QTest::newRow("square area") << Formula::SquareArea << QList<float>{0.1f} << 0x1.47ae151eb8520p-7;
-    QTest::newRow("square perimeter") << Formula::SquarePerimeter << QList<float>{0.1f} << 0x1.99999a0000000p-2;
-    QTest::newRow("rectangle area") << Formula::RectangleArea << QList<float>{0.1f, 0.3f} << 0x1.eb85207ae1480p-6;
+    QTest::newRow("square perimeter")
+        << Formula::SquarePerimeter << QList<float>{0.1f} << 0x1.99999a0000000p-2;
+    QTest::newRow("rectangle area") << Formula::RectangleArea << QList<float>{0.1f, 0.3f}
+                                    << 0x1.eb85207ae1480p-6;
     QTest::newRow("rectangle perimeter")
         << Formula::RectanglePerimeter << QList<float>{0.1f, 0.3f} << 0x1.99999a8000000p-1;
     QTest::newRow("circle area") << Formula::CircleArea << QList<float>{12.345f} << 0x1.def7e8146c5eap+8;
-    QTest::newRow("circle perimeter") << Formula::CirclePerimeter << QList<float>{0.7f} << 0x1.1999994924924p+2;
+    QTest::newRow("circle perimeter")
+        << Formula::CirclePerimeter << QList<float>{0.7f} << 0x1.1999994924924p+2;
     // The double does not overflow where the single will: the click then finds the result too large.
     QTest::newRow("past the largest single, still a double")
         << Formula::CylinderTotalArea << QList<float>{1e19f, 1e19f} << 0x1.d8e274034aa64p+129;

@@ -25,12 +25,14 @@ void appendFilled(Out& out, std::string_view skeleton, std::span<const std::u16s
 {
     std::size_t next = 0;
     for (const char c : skeleton) {
-        if (c == '@')
+        if (c == '@') {
             appendJsonString(out, values[next++]);
-        else if (c == '#')
-            out.append(values[next].begin(), values[next].end()), ++next;
-        else
+        } else if (c == '#') {
+            out.append(values[next].begin(), values[next].end());
+            ++next;
+        } else {
             out += static_cast<typename Out::value_type>(c);
+        }
     }
 }
 
@@ -63,8 +65,12 @@ void appendClickJson(Out& out, const measure::Click& click, std::span<const std:
         const std::u16string written = finite ? measure::numberText(value, digits) : std::u16string();
         const std::u16string_view values[] = {i < labels.size() ? labels[i] : std::u16string_view{},
             i < texts.size() ? texts[i] : std::u16string_view{},
-            finite ? std::u16string_view(number) : !reading.hasDigits ? u"NaN" : value < 0 ? u"-Infinity" : u"Infinity",
+            finite                   ? std::u16string_view(number)
+                : !reading.hasDigits ? u"NaN"
+                : value < 0          ? u"-Infinity"
+                                     : u"Infinity",
             written};
+        // The first box without the comma before it.
         appendFilled(out, &",{\"label\":@,\"text\":@,\"value\":@,\"written\":@}"[i > 0 ? 0 : 1], values);
     }
     if (!click.answer) {
@@ -79,10 +85,11 @@ void appendClickJson(Out& out, const measure::Click& click, std::span<const std:
         book.exact, book.numerator, book.denominator, book.exactSpoken, book.rounded,
         book.exactDiffers ? u"true" : u"false", book.roundedDiffers ? u"true" : u"false"};
     appendFilled(out,
-        "],\"answer\":{\"result\":@,\"worked\":@,\"spoken\":@,\"solution\":{\"formula\":@,\"calculation\":@,"
-        "\"result\":@,\"exact\":@,\"rounded\":@,\"roundedSpoken\":@,\"resultSpoken\":@},\"book\":{\"exact\":@,"
-        "\"numerator\":@,\"denominator\":@,\"exactSpoken\":@,\"rounded\":@,\"exactDiffers\":#,"
-        "\"roundedDiffers\":#}}}",
+        "],\"answer\":{\"result\":@,\"worked\":@,\"spoken\":@,"
+        "\"solution\":{\"formula\":@,\"calculation\":@,\"result\":@,\"exact\":@,\"rounded\":@,"
+        "\"roundedSpoken\":@,\"resultSpoken\":@},"
+        "\"book\":{\"exact\":@,\"numerator\":@,\"denominator\":@,\"exactSpoken\":@,\"rounded\":@,"
+        "\"exactDiffers\":#,\"roundedDiffers\":#}}}",
         values);
 }
 

@@ -109,8 +109,8 @@ std::string action(const Action& value)
     case ActionKind::Measure: {
         const measure::Quantity quantity = measure::quantity(value.formula);
         return "{\"kind\": \"measure\", \"formula\": " + std::to_string(static_cast<int>(value.formula))
-            + ", \"inputCount\": " + std::to_string(measure::inputCount(value.formula))
-            + ", \"quantity\": \"" + std::string(quantityName(quantity))
+            + ", \"inputCount\": " + std::to_string(measure::inputCount(value.formula)) + ", \"quantity\": \""
+            + std::string(quantityName(quantity))
             + "\", \"unitPower\": " + std::to_string(measure::unitPower(quantity)) + "}";
     }
     case ActionKind::None:

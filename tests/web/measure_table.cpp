@@ -149,9 +149,9 @@ void printClick(Formula formula, const std::vector<std::u16string>& boxes)
             stored += (i > 0 ? "," : "") + hex(measurement->inputs[i]);
         const std::span<const float> inputs(measurement->inputs.data(), count);
         row += ",\"stored\":" + stored + "],\"evaluated\":" + hex(measure::evaluate(formula, inputs))
-            + ",\"value\":" + hex(measurement->result) + ",\"result\":"
-            + jsonString(measure::boxText(measurement->result, measurement->digits)) + ",\"worked\":"
-            + jsonString(measure::workedText(*measurement));
+            + ",\"value\":" + hex(measurement->result)
+            + ",\"result\":" + jsonString(measure::boxText(measurement->result, measurement->digits))
+            + ",\"worked\":" + jsonString(measure::workedText(*measurement));
     } else {
         row += ",\"result\":null";
     }

@@ -46,6 +46,9 @@ struct Texts {
     std::array<std::u16string_view, kMostTexts> views;
     std::size_t count = 0;
     std::span<const std::u16string_view> all() const { return std::span(views).first(count); }
+    // A request that names something first: that name, and the texts after it.
+    std::u16string_view name() const { return count > 0 ? views[0] : std::u16string_view{}; }
+    std::span<const std::u16string_view> afterName() const { return count > 0 ? all().subspan(1) : all(); }
 };
 
 Texts requestTexts()
@@ -112,13 +115,12 @@ FILONAS_EXPORT("work") int work(int formula, int rounding)
     if (!isFormula(formula))
         return -1;
     const Texts texts = requestTexts();
-    const std::span<const std::u16string_view> all = texts.all();
-    const std::u16string_view name = all.empty() ? std::u16string_view{} : all.front();
-    const Boxes boxes = boxesFrom(all.empty() ? all : all.subspan(1));
+    const Boxes boxes = boxesFrom(texts.afterName());
     const measure::Rounding places = rounding >= 0 && rounding <= 3 ? static_cast<measure::Rounding>(rounding)
                                                                     : measure::Rounding::Hundredth;
-    answerWith(
-        measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), name, boxes.labelsRead(), places), boxes);
+    answerWith(measure::work(static_cast<measure::Formula>(formula), boxes.textsRead(), texts.name(),
+                   boxes.labelsRead(), places),
+        boxes);
     return 1;
 }
 
@@ -137,12 +139,10 @@ FILONAS_EXPORT("formulaText") int formulaText(int formula, int digits)
     if (!isFormula(formula))
         return -1;
     const Texts texts = requestTexts();
-    const std::span<const std::u16string_view> all = texts.all();
-    const std::u16string_view name = all.empty() ? std::u16string_view{} : all.front();
-    const std::span<const std::u16string_view> inputNames = all.empty() ? all : all.subspan(1);
     const measure::Digits written
         = digits >= 0 && digits <= 2 ? static_cast<measure::Digits>(digits) : measure::Digits::ArabicIndic;
-    reply = measure::formulaText(static_cast<measure::Formula>(formula), name, inputNames, written);
+    reply = measure::formulaText(
+        static_cast<measure::Formula>(formula), texts.name(), texts.afterName(), written);
     return 1;
 }
 
