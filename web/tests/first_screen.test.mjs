@@ -89,6 +89,7 @@ async function holdingModules(server) {
                 answer.pipe(outgoing);
             },
         );
+        passed.on('error', () => outgoing.destroy());
         incoming.pipe(passed);
     });
     await new Promise((resolve) => front.listen(0, '127.0.0.1', resolve));
@@ -97,9 +98,11 @@ async function holdingModules(server) {
 
 const taken = () => performance.getEntriesByName('filonas-usable').length > 0;
 
-// The menu drawn whole: in its faces, and with its pictures.
+// The menu's face there (Firefox says the faces are loading for as long as the page is), and its
+// pictures.
+const inFace = () => document.fonts.check('11px "Noto Sans Arabic"', 'المجسمات');
 const drawn = () =>
-    document.fonts.status === 'loaded' &&
+    document.fonts.check('11px "Noto Sans Arabic"', 'المجسمات') &&
     performance.getEntriesByType('resource').filter((entry) => /form1_|arrow_pointer/.test(entry.name)).length >= 5;
 
 const kSizes = {
@@ -107,8 +110,11 @@ const kSizes = {
     phone: { width: 412, height: 823, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 
+// WebDriver runs no command while a page is loading, and the held module keeps it loading.
+const kNoHolding = { webkit: 'WebDriver waits for the load event before every command' };
+
 for (const browserName of chosenBrowsers()) {
-    describe(`${browserName}: the first screen`, () => {
+    describe(`${browserName}: the first screen`, { skip: kNoHolding[browserName] }, () => {
         let server;
         let browser;
         let folder;
@@ -183,10 +189,7 @@ for (const browserName of chosenBrowsers()) {
 
         test('a link to a calculator shows nothing of the menu while the modules are on their way', async () => {
             const page = await heldPage(kSizes.desktop, '#cylinder?T1=7&T2=2&do=Command1');
-            await page.waitForFunction(() => document.fonts.status === 'loaded' && document.querySelector('#stage .window'), {
-                timeout: 20000,
-                polling: 50,
-            });
+            await page.waitForFunction(inFace, { timeout: 20000, polling: 50 });
             assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#stage .window')).visibility), 'hidden');
             page.release();
             const result = await control(page, 'textbox', 'الناتج', { timeout: 20000 });
