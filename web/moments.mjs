@@ -8,7 +8,8 @@
 // down, 750 kbit/s up) on every request, the processor slowed four times, no cache; over plain
 // HTTP from serve.mjs. The runs of each page alternate, in one go, so that the machine's load
 // falls on all alike.
-// - The menu drawn: the first frame after its face arrived, when its captions show.
+// - The menu drawn: the first frame with the menu in the page and its face arrived, when its
+//   captions show.
 // - The menu usable: drawn, and its buttons answering (the modules have taken it over).
 // - A tap on الأسطوانة the moment the menu is usable, to the first frame that shows the
 //   calculator's screen with its captions in their faces; and how long the tap waited before the
@@ -22,13 +23,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { addressOf, serve } from './serve.mjs';
-import { kBrowsers } from './tests/browsers.mjs';
+import { asSlowPhone, kBrowsers } from './tests/browsers.mjs';
 
 const sites = process.argv.slice(2);
 if (!sites.length) sites.push(fileURLToPath(new URL('../build-web/site', import.meta.url)));
 const kRuns = 7;
 const kButton = 'الأسطوانة';
-const kPhone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -37,13 +37,21 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 function watch() {
     const seen = (self.filonasMoments = {});
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()))));
+    let face = false;
+    const drawn = () => {
+        if (face && !seen.menu && document.querySelector('#stage .window')) {
+            seen.menu = true;
+            frame().then((time) => (seen.drawn = time));
+        }
+    };
     new PerformanceObserver((list) => {
-        for (const entry of list.getEntries())
-            if (/noto-sans-arabic/.test(entry.name) && !seen.drawn) frame().then((time) => (seen.drawn ??= time));
+        face ||= list.getEntries().some((entry) => /noto-sans-arabic/.test(entry.name));
+        drawn();
     }).observe({ type: 'resource', buffered: true });
     addEventListener('pointerdown', (event) => (seen.tapped = event.timeStamp), true);
     addEventListener('click', () => (seen.ran ??= performance.now()), true);
     new MutationObserver(() => {
+        drawn();
         if (seen.opened || !document.querySelector('[aria-labelledby="Form4-title"]')) return;
         seen.opened = true;
         document.fonts.ready.then(frame).then((time) => (seen.shown = time));
@@ -53,17 +61,8 @@ function watch() {
 async function phonePage(browser) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport(kPhone);
-    const session = await page.createCDPSession();
-    await session.send('Network.enable');
+    const session = await asSlowPhone(page);
     await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-    await session.send('Network.emulateNetworkConditions', {
-        offline: false,
-        latency: 150,
-        downloadThroughput: (1638.4 * 1024) / 8,
-        uploadThroughput: (750 * 1024) / 8,
-    });
-    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await page.evaluateOnNewDocument(watch);
     page.closeAll = () => context.close();
     return page;
@@ -100,7 +99,7 @@ async function makeFloor(browser, site) {
     const server = await serve(site);
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport(kPhone);
+    await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true });
     await page.goto(addressOf(server), { waitUntil: 'load' });
     await page.waitForFunction(() => performance.getEntriesByName('filonas-usable').length > 0);
     const html = await page.evaluate(() => {
