@@ -20,7 +20,11 @@ function picture(file) {
     image.srcset = `${pictureUrl(file)} 1x, ${sharperUrl(file)} 2x`;
     image.src = pictureUrl(file);
     kept.push(image);
-    return image.decode().catch(() => {});
+    // Fetched, not decoded: decoding a screen's pictures is the browser's work as it shows them.
+    return new Promise((resolve) => {
+        image.onload = resolve;
+        image.onerror = resolve;
+    });
 }
 
 function fetchScreen(screen) {

@@ -190,7 +190,7 @@ for (const browserName of chosenBrowsers()) {
         test('a link to a calculator shows nothing of the menu while the modules are on their way', async () => {
             const page = await heldPage(kSizes.desktop, '#cylinder?T1=7&T2=2&do=Command1');
             await page.waitForFunction(inFace, { timeout: 20000, polling: 50 });
-            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#stage .window')).visibility), 'hidden');
+            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#stage .window')).display), 'none');
             page.release();
             const result = await control(page, 'textbox', 'الناتج', { timeout: 20000 });
             await page.waitForFunction((box) => box.value === '308', { timeout: 5000 }, result);
