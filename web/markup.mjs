@@ -143,6 +143,7 @@ for (const [property, attribute] of Object.entries(kBoolean)) {
 
 globalThis.document = { createElement: (tag) => new Element(tag) };
 globalThis.window ??= { addEventListener() {} };
+globalThis.self ??= globalThis;
 // What every browser the page supports understands: the builder then writes the better value last.
 globalThis.CSS = { supports: () => true };
 
