@@ -179,10 +179,11 @@ def write_menu(site):
 
 def preload_modules(site):
     """Every module fetched at once, not one level of imports after another; but the drawing, which a calculator
-    imports after its first frame."""
+    imports after its first frame. At low priority: the menu is drawn from the markup, and its face and pictures
+    come first."""
     page = site / "index.html"
     modules = [name for name in PAGE_FILES if name.endswith(".js") and name not in ("main.js", "drawing.js")]
-    links = "\n".join(f'<link rel="modulepreload" href="{name}">' for name in modules)
+    links = "\n".join(f'<link rel="modulepreload" fetchpriority="low" href="{name}">' for name in modules)
     html = re.sub(r"<!-- modules:[^>]*-->", links, page.read_text(encoding="utf-8"))
     page.write_text(html, encoding="utf-8")
 
