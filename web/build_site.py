@@ -17,8 +17,10 @@ the files of the version it started with.
 import hashlib
 import json
 import logging
+import os
 import re
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -29,8 +31,9 @@ ROOT = Path(__file__).resolve().parent.parent
 PAGE = ROOT / "web" / "page"
 ASSETS = ROOT / "assets"
 
-PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js", "drawing.js", "exercise.js", "fit.js", "handover.js",
-              "main.js", "measure.js", "navigation.js", "offline.js", "screen.js", "solution.js", "svg.js", "tooltip.js"]
+PAGE_FILES = ["index.html", "style.css", "choices.js", "designs.js", "dialogs.js", "drawing.js", "exercise.js", "fit.js",
+              "handover.js", "main.js", "measure.js", "navigation.js", "offline.js", "prefetch.js", "screen.js", "solution.js",
+              "svg.js", "takeover.js", "tooltip.js"]
 ICONS = ["app_icon_32.png", "app_icon_192.png", "app_icon_512.png", "app_icon_maskable_512.png"]
 
 # The faces the page is drawn in, each by the name of its file in the Debian package that the
@@ -158,12 +161,29 @@ def make_fonts(site, data):
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 
 
+def write_menu(site):
+    """The main menu in the page's markup, as the page's own screen builder builds it (run in node),
+    so that a browser draws it before any script has come; its styles go to the style sheet, since
+    the page allows no style attributes."""
+    node = os.environ.get("FILONAS_NODE") or shutil.which("node") or shutil.which("nodejs")
+    if not node:
+        raise SystemExit("build_site.py: node is needed to write the menu into the page")
+    menu = json.loads(subprocess.run([node, str(ROOT / "web" / "prerender.mjs")], check=True, capture_output=True,
+                                     text=True).stdout)
+    page = site / "index.html"
+    html = page.read_text(encoding="utf-8").replace('<main id="stage"></main>', f'<main id="stage">{menu["html"]}</main>')
+    page.write_text(html, encoding="utf-8")
+    with (site / "style.css").open("a", encoding="utf-8") as sheet:
+        sheet.write(menu["css"] + "\n")
+
+
 def preload_modules(site):
     """Every module fetched at once, not one level of imports after another; but the drawing, which a calculator
-    imports after its first frame."""
+    imports after its first frame. At low priority: the menu is drawn from the markup, and its face and pictures
+    come first."""
     page = site / "index.html"
     modules = [name for name in PAGE_FILES if name.endswith(".js") and name not in ("main.js", "drawing.js")]
-    links = "\n".join(f'<link rel="modulepreload" href="{name}">' for name in modules)
+    links = "\n".join(f'<link rel="modulepreload" fetchpriority="low" href="{name}">' for name in modules)
     html = re.sub(r"<!-- modules:[^>]*-->", links, page.read_text(encoding="utf-8"))
     page.write_text(html, encoding="utf-8")
 
@@ -240,7 +260,10 @@ def name_by_content(site):
             digest = hashlib.sha256(path.read_bytes())
             if twin.exists():
                 digest.update(twin.read_bytes())
-                twin.rename(path.with_name(f"{path.stem}.{digest.hexdigest()[:ADDRESS_DIGITS]}@2x{path.suffix}"))
+                twin_name = f"{path.stem}.{digest.hexdigest()[:ADDRESS_DIGITS]}@2x{path.suffix}"
+                twin.rename(path.with_name(twin_name))
+                # The menu's style rules name the twin itself.
+                renamed[twin.name] = twin_name
             new = f"{path.stem}.{digest.hexdigest()[:ADDRESS_DIGITS]}{path.suffix}"
             path.rename(path.with_name(new))
             renamed[path.name] = new
@@ -279,9 +302,11 @@ def main():
     for name in PAGE_FILES:
         (site / name).write_text(compact(name, (PAGE / name).read_text(encoding="utf-8")), encoding="utf-8")
     preload_modules(site)
-    backgrounds = {screen["address"]: screen["background"] for screen in data["screens"]}
+    write_menu(site)
+    first_screens = {screen["address"]: [screen["background"], screen["width"], screen["height"]]
+                     for screen in data["screens"]}
     first = (PAGE / "first.js").read_text(encoding="utf-8")
-    (site / "first.js").write_text(compact("first.js", first.replace("@BACKGROUNDS@", json.dumps(backgrounds))),
+    (site / "first.js").write_text(compact("first.js", first.replace("@SCREENS@", json.dumps(first_screens))),
                                    encoding="utf-8")
     copy_pictures(site, data)
     make_fonts(site, data)

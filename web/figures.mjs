@@ -23,7 +23,7 @@ import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { addressOf, serve } from './serve.mjs';
 import { screens } from './page/designs.js';
-import { kBrowsers, kChromiumFlags } from './tests/browsers.mjs';
+import { asSlowPhone, kBrowsers, kChromiumFlags } from './tests/browsers.mjs';
 
 const site = process.argv[2] ?? fileURLToPath(new URL('../build-web/site', import.meta.url));
 const kRuns = 5;
@@ -68,16 +68,7 @@ async function timeToUsable() {
     for (let run = -1; run < kRuns; ++run) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
-        await page.setViewport({ width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true });
-        const session = await page.createCDPSession();
-        await session.send('Network.enable');
-        await session.send('Network.emulateNetworkConditions', {
-            offline: false,
-            latency: 150,
-            downloadThroughput: (1638.4 * 1024) / 8,
-            uploadThroughput: (750 * 1024) / 8,
-        });
-        await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        await asSlowPhone(page);
         await page.goto(addressOf(server), { waitUntil: 'load' });
         await page.waitForFunction(() => performance.getEntriesByName('filonas-usable').length > 0, {
             timeout: 60000,

@@ -14,8 +14,10 @@ import { belongs, changed, giveKeyboard } from './handover.js';
 import { loadMeasure } from './measure.js';
 import { Navigation } from './navigation.js';
 import { keepForOffline } from './offline.js';
-import { buildScreen } from './screen.js';
+import { prefetchScreens } from './prefetch.js';
+import { adoptScreen, buildScreen, firstControl } from './screen.js';
 import { buildSolution } from './solution.js';
+import { scaleFor, takeOver, writtenWindow } from './takeover.js';
 import { describe, hideTooltip } from './tooltip.js';
 
 const stage = document.getElementById('stage');
@@ -32,21 +34,8 @@ const firstScreenUsable = new Promise((resolve) => {
     firstUsable = resolve;
 });
 
-// The designed size on a desktop; on a phone or a viewport narrower than the screen, the width of
-// the viewport, or as much of it as lets the whole screen show at once.
-const kStagePadding = [8, 16];
-const kFrame = 2;
-const kTitle = 22;
-function scaleFor(screen) {
-    const root = document.documentElement;
-    const width = (root.clientWidth - 2 * kStagePadding[0] - kFrame) / screen.width;
-    const height = (window.innerHeight - 2 * kStagePadding[1] - kFrame) / (screen.height + kTitle);
-    if (!matchMedia('(pointer: coarse)').matches && width >= 1) return 1;
-    return Math.max(Math.min(width, height), Math.min(width, 1));
-}
-
 function rescale() {
-    if (open) document.documentElement.style.setProperty('--s', scaleFor(open.screen).toFixed(4));
+    if (open) document.documentElement.style.setProperty('--s', scaleFor(open.screen));
 }
 window.addEventListener('resize', rescale);
 
@@ -381,12 +370,12 @@ function heardOnce(box) {
 // The screen's window takes the stage, and the first control in the focus order has the keyboard, as
 // when a window opens; back on the menu, the button that opened the screen left (left: the screen
 // shown before, if any).
-function arrive(shown, left) {
+function arrive(shown, left, written) {
     const { screen } = shown;
     // The page's first screen has it through autofocus, given with the first frame, so that the task
     // that builds the screen does not also work out its style and layout; after that frame where the
     // browser did not.
-    const first = screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+    const first = firstControl(screen);
     const opener =
         screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
     const control = shown.controls.get((opener || first).name);
@@ -396,7 +385,9 @@ function arrive(shown, left) {
         afterNextFrame().then(() => {
             if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
         });
-        stage.replaceChildren(shown.window);
+        // The first screen may stand in the markup already.
+        if (!written) stage.replaceChildren(shown.window);
+        takeOver();
     } else if (screen.dialog || control instanceof HTMLInputElement) {
         // A box or a dialog has the keyboard at once: Orca says it, and a number typed at once
         // goes into the box. The screen left stays, unseen, until the browser has told of that
@@ -422,12 +413,15 @@ function show(screen, example) {
     hideTooltip();
     const left = open?.screen;
     const shown = { screen };
-    const built = buildScreen(screen, (row) => onAction(shown, row));
+    // The first screen may be in the page's markup already: its controls are taken over as they are.
+    const written = !opened && writtenWindow(screen);
+    const onShown = (row) => onAction(shown, row);
+    const built = written ? adoptScreen(screen, written, onShown) : buildScreen(screen, onShown);
     Object.assign(shown, built);
     open = shown;
     changed();
     rescale();
-    arrive(shown, left);
+    arrive(shown, left, written);
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
     opened = true;
     // Usable once its captions stand in their own faces, at the size that fits them.
@@ -459,3 +453,4 @@ const navigation = new Navigation(screens, show);
 // holds the processor long enough to keep a tap waiting.
 setTimeout(() => navigation.start());
 keepForOffline(firstScreenUsable, whereNow);
+prefetchScreens(screens[0], screens.slice(1), firstScreenUsable);

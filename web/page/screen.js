@@ -15,7 +15,7 @@ export function pictureUrl(file) {
     return `pictures/${file}`;
 }
 
-function sharperUrl(file) {
+export function sharperUrl(file) {
     const dot = file.lastIndexOf('.');
     return `pictures/${file.slice(0, dot)}@2x${file.slice(dot)}`;
 }
@@ -79,6 +79,17 @@ function readingOrder(controls) {
     return order;
 }
 
+// The first control in the focus order: the one that has the keyboard as the screen opens.
+export function firstControl(screen) {
+    return screen.controls.filter((row) => row.focus > 0).sort((a, b) => a.focus - b.focus)[0];
+}
+
+// What picks out the screen's window among the stage's: the site's style sheet aims its written
+// markup's styles with it.
+export function windowSelector(screen) {
+    return `.window[aria-labelledby="${screen.name}-title"]`;
+}
+
 // The screen's window, not yet in the document. onAction(row) runs a button's action.
 export function buildScreen(screen, onAction) {
     const prefix = `${screen.name}-`;
@@ -107,12 +118,13 @@ export function buildScreen(screen, onAction) {
 
     const controls = new Map();
     for (const row of readingOrder(screen.controls)) {
-        const element = buildControl(screen, row, prefix, onAction);
+        const element = buildControl(screen, row, prefix);
         place(element, row);
         controls.set(row.name, element);
         client.append(element);
         if (row.toolTip) describe(element, row.toolTip, { asHint: true });
         if (row.description && row.kind === 'button') tellScreenReaders(element, row.description, `${prefix}${row.name}`);
+        answer(element, row, onAction);
     }
     // A screen that is read out as it opens, as a dialog is: its labels are its description.
     if (screen.dialog) {
@@ -120,6 +132,21 @@ export function buildScreen(screen, onAction) {
         const labels = screen.controls.filter((row) => row.kind === 'label' && !row.names);
         window.setAttribute('aria-describedby', labels.map((row) => controls.get(row.name).id).join(' '));
     }
+    return { window, client, controls };
+}
+
+// The screen as the page's markup brought it, built by buildScreen at the site's build: its
+// controls are taken as they are, in the same order, and given what only a script can give them.
+export function adoptScreen(screen, window, onAction) {
+    const client = window.querySelector('.client');
+    const elements = [...client.children].filter((element) => !element.matches('span[hidden]'));
+    const controls = new Map();
+    readingOrder(screen.controls).forEach((row, i) => {
+        const element = elements[i];
+        controls.set(row.name, element);
+        if (row.toolTip) describe(element, row.toolTip, { asHint: true });
+        answer(element, row, onAction);
+    });
     return { window, client, controls };
 }
 
@@ -133,7 +160,17 @@ function tellScreenReaders(element, text, id) {
     element.setAttribute('aria-describedby', note.id);
 }
 
-function buildControl(screen, row, prefix, onAction) {
+// What a button does when pressed.
+function answer(element, row, onAction) {
+    if (row.kind !== 'button') return;
+    const contact = row.action.kind === 'contact';
+    element.addEventListener('click', (event) => {
+        if (!contact || !belongs(event)) event.preventDefault();
+        if (belongs(event)) onAction(row, element);
+    });
+}
+
+function buildControl(screen, row, prefix) {
     switch (row.kind) {
         case 'label': {
             const label = document.createElement(row.names ? 'label' : 'div');
@@ -168,10 +205,6 @@ function buildControl(screen, row, prefix, onAction) {
                 button.style.backgroundImage = imageSet(row.texture);
             const texture = pictures[row.texture];
             button.style.backgroundSize = `calc(${texture.width}px * var(--s)) calc(${texture.height}px * var(--s))`;
-            button.addEventListener('click', (event) => {
-                if (!contact || !belongs(event)) event.preventDefault();
-                if (belongs(event)) onAction(row, button);
-            });
             return button;
         }
         default: {

@@ -107,6 +107,14 @@ function follow(control) {
     control.addEventListener('keydown', hideTooltip);
 }
 
+// The note that the page's markup brought with the control, written by this module at the site's
+// build.
+function noteAfter(control) {
+    for (let next = control.nextElementSibling; next?.matches('span[hidden]'); next = next.nextElementSibling)
+        if (next.id.startsWith('description-')) return next;
+    return null;
+}
+
 // Gives the control its description, or a new one; the control must be in a parent already.
 // A plain description is a hint in the interface's face; otherwise it is a formula or a
 // calculation, set in the book face.
@@ -114,11 +122,16 @@ export function describe(control, text, { asHint = false } = {}) {
     if (asHint) plain.add(control);
     let note = notes.get(control);
     if (!note) {
-        note = document.createElement('span');
-        note.id = `description-${++lastId}`;
-        note.hidden = true;
-        control.after(note);
-        control.setAttribute('aria-describedby', note.id);
+        note = noteAfter(control);
+        if (!note) {
+            note = document.createElement('span');
+            // Past the ids that the page's markup brought.
+            do note.id = `description-${++lastId}`;
+            while (document.getElementById?.(note.id));
+            note.hidden = true;
+            control.after(note);
+            control.setAttribute('aria-describedby', note.id);
+        }
         notes.set(control, note);
         follow(control);
     }

@@ -66,6 +66,22 @@ export const kBrowsers = {
     webkit: () => launchWebKit(),
 };
 
+// A Chromium page as Lighthouse's phone: its viewport, slow 4G (150 ms round trip, 1.6 Mbit/s
+// down, 750 kbit/s up) on every request, and the processor slowed four times. For the figures.
+export async function asSlowPhone(page) {
+    await page.setViewport({ width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true });
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: 150,
+        downloadThroughput: (1638.4 * 1024) / 8,
+        uploadThroughput: (750 * 1024) / 8,
+    });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    return session;
+}
+
 // Closes a browser that puppeteer launched, and kills it when it does not close in time: a
 // Firefox that hung on its way out once held a whole run until its time-out.
 export async function closeBrowser(browser, { timeout = 15000 } = {}) {

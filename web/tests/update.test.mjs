@@ -38,7 +38,8 @@ async function filesOf(folder) {
 async function build(work, letter) {
     const sources = join(work, `sources-${letter}`);
     await mkdir(join(sources, 'web'), { recursive: true });
-    await copyFile(join(root, 'web', 'build_site.py'), join(sources, 'web', 'build_site.py'));
+    for (const name of ['build_site.py', 'prerender.mjs', 'markup.mjs'])
+        await copyFile(join(root, 'web', name), join(sources, 'web', name));
     await cp(join(root, 'web', 'page'), join(sources, 'web', 'page'), { recursive: true });
     await symlink(join(root, 'assets'), join(sources, 'assets'));
     await symlink(join(root, 'packaging'), join(sources, 'packaging'));

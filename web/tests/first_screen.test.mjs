@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Filonas developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main menu as the page's markup draws it before the modules have come, and the modules'
+// taking it over: nothing seen changes, the keyboard stays where it was, and a tap made meanwhile
+// is kept. The modules are held back by a server in front of the site's until the case lets them go.
+//   FILONAS_SITE=build-web/site node --test web/tests/
+
+import assert from 'node:assert/strict';
+import { request, createServer } from 'node:http';
+import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
+import { addressOf, serve } from '../serve.mjs';
+import { chosenBrowsers, closeBrowser, control, kBrowsers } from './browsers.mjs';
+
+const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
+// What a repaint of the same thing may differ by: a level of a channel's rounding in a blend.
+const kLevels = 2;
+
+// The pixels of a PNG as a screenshot comes (8 bits a channel, RGB or RGBA, not interlaced).
+function decodePng(bytes) {
+    let offset = 8;
+    let width;
+    let height;
+    let channels;
+    const data = [];
+    while (offset < bytes.length) {
+        const length = bytes.readUInt32BE(offset);
+        const type = bytes.toString('latin1', offset + 4, offset + 8);
+        const body = bytes.subarray(offset + 8, offset + 8 + length);
+        if (type === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            channels = { 2: 3, 6: 4 }[body[9]];
+            assert.ok(body[8] === 8 && channels && body[12] === 0, 'an 8-bit RGB(A) PNG, not interlaced');
+        } else if (type === 'IDAT') data.push(body);
+        offset += 12 + length;
+    }
+    const raw = inflateSync(Buffer.concat(data));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(height * stride);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        for (let x = 0; x < stride; ++x) {
+            const value = raw[y * (stride + 1) + 1 + x];
+            const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+            const up = y ? pixels[(y - 1) * stride + x] : 0;
+            const corner = y && x >= channels ? pixels[(y - 1) * stride + x - channels] : 0;
+            const [a, b, c] = [left, up, corner].map((one) => Math.abs(left + up - corner - one));
+            const paeth = a <= b && a <= c ? left : b <= c ? up : corner;
+            const predicted = [0, left, up, (left + up) >> 1, paeth][filter];
+            pixels[y * stride + x] = (value + predicted) & 0xff;
+        }
+    }
+    return { width, height, channels, pixels };
+}
+
+// The pixels, of the same size, that differ by more than kLevels in any channel.
+function differing(one, other) {
+    assert.deepEqual([one.width, one.height], [other.width, other.height]);
+    let count = 0;
+    for (let i = 0; i < one.width * one.height; ++i)
+        for (let c = 0; c < 3; ++c)
+            if (Math.abs(one.pixels[i * one.channels + c] - other.pixels[i * other.channels + c]) > kLevels) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// The site, through a server that holds back the page's main module until release() is called.
+async function holdingModules(server) {
+    const upstream = new URL(addressOf(server));
+    let release;
+    const released = new Promise((resolve) => {
+        release = resolve;
+    });
+    const front = createServer(async (incoming, outgoing) => {
+        if (/\/main\.\w+\.js$/.test(incoming.url)) await released;
+        const passed = request(
+            { host: upstream.hostname, port: upstream.port, path: incoming.url, method: incoming.method, headers: incoming.headers },
+            (answer) => {
+                outgoing.writeHead(answer.statusCode, answer.headers);
+                answer.pipe(outgoing);
+            },
+        );
+        passed.on('error', () => outgoing.destroy());
+        incoming.pipe(passed);
+    });
+    await new Promise((resolve) => front.listen(0, '127.0.0.1', resolve));
+    return { address: `http://127.0.0.1:${front.address().port}/`, release, close: () => front.close() };
+}
+
+const taken = () => performance.getEntriesByName('filonas-usable').length > 0;
+
+// The menu's face there (Firefox says the faces are loading for as long as the page is), and its
+// pictures.
+const inFace = () => document.fonts.check('11px "Noto Sans Arabic"', 'المجسمات');
+const drawn = () =>
+    document.fonts.check('11px "Noto Sans Arabic"', 'المجسمات') &&
+    performance.getEntriesByType('resource').filter((entry) => /form1_|arrow_pointer/.test(entry.name)).length >= 5;
+
+const kSizes = {
+    desktop: { width: 800, height: 600 },
+    phone: { width: 412, height: 823, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
+// WebDriver runs no command while a page is loading, and the held module keeps it loading.
+const kNoHolding = { webkit: 'WebDriver waits for the load event before every command' };
+
+for (const browserName of chosenBrowsers()) {
+    describe(`${browserName}: the first screen`, { skip: kNoHolding[browserName] }, () => {
+        let server;
+        let browser;
+        let folder;
+
+        before(async () => {
+            server = await serve(site);
+            browser = await kBrowsers[browserName]();
+            folder = await mkdtemp(join(tmpdir(), 'filonas-first-'));
+        });
+        after(async () => {
+            await closeBrowser(browser);
+            server?.close();
+            await rm(folder, { recursive: true, force: true });
+        });
+
+        async function heldPage(viewport, hash = '') {
+            const front = await holdingModules(server);
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error.message));
+            await page.setViewport(viewport);
+            // Not waiting for the load event: the main module holds it back.
+            page.goto(front.address + hash).catch(() => {});
+            page.done = async () => {
+                assert.deepEqual(errors, []);
+                await context.close();
+                front.close();
+            };
+            page.release = front.release;
+            return page;
+        }
+
+        async function pixels(page, name) {
+            // Two frames after the last change, so that what is shot is what was drawn.
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+            const path = join(folder, `${name}.png`);
+            await page.screenshot({ path });
+            return decodePng(await readFile(path));
+        }
+
+        for (const [size, viewport] of Object.entries(kSizes)) {
+            test(`at ${size} size, the menu is drawn by the markup and taken over with no change seen, the keyboard where it was`, async () => {
+                const page = await heldPage(viewport);
+                await page.waitForFunction(drawn, { timeout: 20000, polling: 50 });
+                const focused = () => document.activeElement.textContent;
+                const focusedBefore = await page.evaluate(focused);
+                const before = await pixels(page, `${size}-markup`);
+                assert.equal(await page.evaluate(taken), false, 'the modules were held back');
+                page.release();
+                await page.waitForFunction(taken, { timeout: 20000, polling: 50 });
+                const afterwards = await pixels(page, `${size}-taken`);
+                assert.equal(differing(before, afterwards), 0, `pixels that differ by more than ${kLevels} levels`);
+                assert.equal(focusedBefore, 'متوازي المستطيلات');
+                assert.equal(await page.evaluate(focused), focusedBefore);
+                // Taken over, not built again: the buttons work.
+                await (await control(page, 'button', 'الأسطوانة')).click();
+                await control(page, 'textbox', 'نصف قطر القاعدة');
+                await page.done();
+            });
+        }
+
+        test('a tap on the menu before the modules have come opens its screen once they have', async () => {
+            const page = await heldPage(kSizes.desktop);
+            await page.waitForFunction(drawn, { timeout: 20000, polling: 50 });
+            await (await control(page, 'button', 'الأسطوانة')).click();
+            page.release();
+            await control(page, 'textbox', 'نصف قطر القاعدة', { timeout: 20000 });
+            assert.match(await page.evaluate(() => location.hash), /^#cylinder$/);
+            await page.done();
+        });
+
+        test('a link to a calculator shows nothing of the menu while the modules are on their way', async () => {
+            const page = await heldPage(kSizes.desktop, '#cylinder?T1=7&T2=2&do=Command1');
+            await page.waitForFunction(inFace, { timeout: 20000, polling: 50 });
+            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#stage .window')).display), 'none');
+            page.release();
+            const result = await control(page, 'textbox', 'الناتج', { timeout: 20000 });
+            await page.waitForFunction((box) => box.value === '308', { timeout: 5000 }, result);
+            await page.done();
+        });
+    });
+}
