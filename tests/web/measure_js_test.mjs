@@ -234,9 +234,9 @@ test('every click and formula text of the desktop table comes out the same', asy
             ++compared;
         } else if ('exercise' in row) {
             // Centimetres and Arabic-Indic digits, as the table sets them.
-            const spec = { formula: row.exercise, seed: row.seed, rounding: row.rounding, unit: 1, digits: 1 };
-            assert.equal(measure.exercise(spec).text, row.text, line);
-            row.answers.forEach((answer, i) => assert.equal(measure.check(spec, answer).verdict, row.verdicts[i], line));
+            const task = { formula: row.exercise, seed: row.seed, rounding: row.rounding, unit: 1, digits: 1 };
+            assert.equal(measure.exercise(task).text, row.text, line);
+            row.answers.forEach((answer, i) => assert.equal(measure.check(task, answer).verdict, row.verdicts[i], line));
             ++compared;
         } else if ('formula' in row) {
             assert.equal(measure.formulaText(row.formula, row.name, row.inputNames), row.text, line);

@@ -37,7 +37,7 @@ function newSeed() {
 // The practice part of a solution's section. arithmetic is the loaded measure; setting() gives what
 // a new exercise is set on now: { measured: a measurement's design row, labels: the boxes' labels,
 // choices, digits }; work(shown) works an exercise out as a measurement of its lengths, as solve
-// does; onShown(shown) is told of every exercise shown: { spec, setting, set }; announce(text)
+// does; onShown(shown) is told of every exercise shown: { task, setting, set }; announce(text)
 // says a verdict to screen readers, once, as the page says a result.
 export function buildPractice(section, { arithmetic, setting, work, onShown, announce }) {
     const part = section.querySelector('.practice');
@@ -53,14 +53,14 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
     let shown = null;
 
     function show(seed, at, { focus = true } = {}) {
-        const spec = {
+        const task = {
             formula: at.measured.action.formula,
             seed,
             rounding: at.choices.rounding,
             unit: Math.max(0, kUnits.indexOf(at.choices.unit || kDefaultUnit)),
             digits: at.digits ?? kArabicIndic,
         };
-        shown = { spec, setting: at, set: arithmetic.exercise(spec) };
+        shown = { task, setting: at, set: arithmetic.exercise(task) };
         question.replaceChildren(...withNumbers(shown.set.text));
         box.value = '';
         verdict.textContent = '';
@@ -79,7 +79,7 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
     part.querySelector('.another').addEventListener('click', () => show(newSeed(), shown.setting));
     part.querySelector('.answering').addEventListener('submit', (event) => {
         event.preventDefault();
-        const { right, verdict: said } = arithmetic.check(shown.spec, box.value);
+        const { right, verdict: said } = arithmetic.check(shown.task, box.value);
         verdict.classList.toggle('right', right);
         verdict.textContent = said;
         announce(said);
@@ -94,18 +94,18 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
         show,
         // The same exercise in the student's new choices of rounding and unit, where one is shown.
         rechoose(choices) {
-            if (shown) show(shown.spec.seed, { ...shown.setting, choices }, { focus: false });
+            if (shown) show(shown.task.seed, { ...shown.setting, choices }, { focus: false });
         },
     };
 }
 
 // The fields of a link that opens the exercise again, without its answer: its seed, the
 // measurement it is set on and its digits where they are not Arabic-Indic.
-export function exerciseFields({ spec, setting }) {
+export function exerciseFields({ task, setting }) {
     return [
-        ['ex', String(spec.seed)],
+        ['ex', String(task.seed)],
         ['of', setting.measured.name],
-        ...(spec.digits === kArabicIndic ? [] : [['digits', String(spec.digits)]]),
+        ...(task.digits === kArabicIndic ? [] : [['digits', String(task.digits)]]),
     ];
 }
 

@@ -70,19 +70,19 @@ class Measure {
         return this.#receive();
     }
 
-    // The exercise a seed sets on a formula (spec: formula, seed, and the student's rounding 0 to 3,
+    // The exercise a seed sets on a formula (task: formula, seed, and the student's rounding 0 to 3,
     // unit 0 to 3 for mm, cm, m, km, and digits as a record gives them): { text: its sentence as a
     // book sets it, lengths: as boxes would hold them, T1's first, asksRounding }.
-    exercise(spec) {
-        this.#answer(this.#module.exercise(...exerciseArguments(spec)));
+    exercise(task) {
+        this.#answer(this.#module.exercise(...exerciseArguments(task)));
         return JSON.parse(this.#receive());
     }
 
     // The student's answer to that exercise: { verdict: what to say, mistake: a measure::Mistake,
     // 0 for right, unitMissing: right, but without its unit, right }.
-    check(spec, answer) {
+    check(task, answer) {
         this.#send([answer]);
-        this.#answer(this.#module.checkAnswer(...exerciseArguments(spec)));
+        this.#answer(this.#module.checkAnswer(...exerciseArguments(task)));
         const found = JSON.parse(this.#receive());
         return { ...found, right: found.mistake === 0 };
     }
