@@ -122,18 +122,31 @@ async function holds308(page) {
 async function lookForUpdate(page) {
     return page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
+        const before = registration.active;
         const found = new Promise((resolve) => {
             registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true });
         });
         await registration.update();
         const worker = await Promise.race([found, new Promise((resolve) => setTimeout(resolve, 20000))]);
         if (!worker) return 'none found';
-        return new Promise((resolve) => {
-            const settled = () => ['activated', 'redundant'].includes(worker.state) && resolve(worker.state);
-            worker.addEventListener('statechange', settled);
-            settled();
-            setTimeout(() => resolve(`still ${worker.state}`), 20000);
-        });
+        // Another tab that registers the worker once it is idle starts an update of its own; WebKit
+        // may then let a second install of the same version take the first one's place. The one
+        // that takes its place is followed; a failed install has none.
+        const follow = (worker) =>
+            new Promise((resolve) => {
+                const settled = () => {
+                    if (worker.state === 'activated') return resolve('activated');
+                    if (worker.state !== 'redundant') return;
+                    const next = [registration.installing, registration.waiting, registration.active].find(
+                        (other) => other && other !== worker && other !== before,
+                    );
+                    resolve(next ? follow(next) : 'redundant');
+                };
+                worker.addEventListener('statechange', settled);
+                settled();
+                setTimeout(() => resolve(`still ${worker.state}`), 20000);
+            });
+        return follow(worker);
     });
 }
 
