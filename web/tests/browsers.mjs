@@ -109,6 +109,16 @@ export async function freshPageIn(browser, viewport) {
     return page;
 }
 
+// Opens an address. Where only what follows # changes, the page stays and puts the new screen in
+// the old one's place: the controls to use are the new screen's, not those of the one leaving.
+export async function openAddress(page, address) {
+    await page.evaluate(() => {
+        self.filonasLeaving = [...document.querySelectorAll('#stage > *')];
+    });
+    await page.goto(address, { waitUntil: 'load' });
+    await page.waitForFunction(() => (self.filonasLeaving ?? []).every((element) => !element.isConnected), { timeout: 5000 });
+}
+
 // What نسخ copies: the clipboard is the browser's; here it only keeps what it gets.
 export async function copied(page) {
     await page.evaluate(() => {

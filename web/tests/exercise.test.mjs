@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { addressOf, serve } from '../serve.mjs';
-import { chosenBrowsers, closeBrowser, control, copied, freshPageIn, kBrowsers, withAxe } from './browsers.mjs';
+import { chosenBrowsers, closeBrowser, control, copied, freshPageIn, kBrowsers, openAddress, withAxe } from './browsers.mjs';
 
 const site = process.env.FILONAS_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const kPhone = { width: 390, height: 844 };
@@ -43,7 +43,7 @@ for (const browserName of chosenBrowsers()) {
         }
 
         async function open(page, hash) {
-            await page.goto(address + hash, { waitUntil: 'load' });
+            await openAddress(page, address + hash);
         }
 
         // The exercise shown, and whether the box that answers it has the keyboard, empty.

@@ -21,6 +21,7 @@ import {
     description,
     freshPageIn,
     kBrowsers,
+    openAddress,
     withAxe,
 } from './browsers.mjs';
 
@@ -110,7 +111,7 @@ for (const browserName of chosenBrowsers()) {
         }
 
         async function open(page, hash = '') {
-            await page.goto(address + hash, { waitUntil: 'load' });
+            await openAddress(page, address + hash);
         }
 
         async function cylinder(page, radius, height) {
