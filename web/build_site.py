@@ -64,6 +64,7 @@ ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 # Every digit and sign a box may hold or a result may be written with.
 NUMBERS = "0123456789.,+-e" + "".join(chr(c) for c in range(0x660, 0x66D)) + \
     "".join(chr(c) for c in range(0x6F0, 0x6FA)) + "\u2212"
+BOX_DIGITS = " +,-.0123456789Ee"
 ISOLATES = "\u2066\u2067\u2068\u2069\u200e\u200f\u061c"
 
 
@@ -120,7 +121,7 @@ def copy_pictures(site, data):
         shutil.copyfile(ASSETS / name, folder / name)
 
 
-def make_font(site, name, text):
+def make_font(site, name, text, output=None):
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -133,7 +134,7 @@ def make_font(site, name, text):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(set(text))))
     subsetter.subset(font)
-    subset.save_font(font, str(site / "fonts" / f"{name}.woff2"), options)
+    subset.save_font(font, str(site / "fonts" / f"{output or name}.woff2"), options)
 
 
 def make_fonts(site, data):
@@ -147,7 +148,10 @@ def make_fonts(site, data):
     interface = "".join(families["MS Sans Serif"]) + "".join(s["title"] for s in data["screens"]) + \
         "".join(data["messages"].values()) + page_texts() + plain_tips + ISOLATES
     make_font(site, "noto-sans-arabic", interface)
-    make_font(site, "comic-neue-bold", ASCII)
+    # What a box mostly holds, in a face of its own that a calculator has before it opens; the rest of
+    # the box's letters when typed (the style sheet splits the face between the two files alike).
+    make_font(site, "comic-neue-bold", BOX_DIGITS, output="comic-neue-digits")
+    make_font(site, "comic-neue-bold", "".join(c for c in ASCII if c not in BOX_DIGITS))
     make_font(site, "dejavu-sans-bold", NUMBERS + "?!")
     make_font(site, "amiri-bold", "".join(families["FS_Free"]) + " ")
     # The formulas and worked calculations, and the drawing's marks: the words that name the boxes
@@ -161,20 +165,45 @@ def make_fonts(site, data):
     make_font(site, "goudy-bookletter-1911", "".join(families["Goudy Old Style"]) + " ")
 
 
-def write_menu(site):
-    """The main menu in the page's markup, as the page's own screen builder builds it (run in node),
-    so that a browser draws it before any script has come; its styles go to the style sheet, since
-    the page allows no style attributes."""
+def write_screens(site):
+    """Every screen in the page's markup, as the page's own screen builder builds it (run in node): the main
+    menu where the page draws it, before any script has come, and each other screen in a template that
+    first.js shows at once, for a tap or a link, while the modules are still on their way. Their styles go to
+    the style sheet, since the page allows no style attributes."""
     node = os.environ.get("FILONAS_NODE") or shutil.which("node") or shutil.which("nodejs")
     if not node:
-        raise SystemExit("build_site.py: node is needed to write the menu into the page")
-    menu = json.loads(subprocess.run([node, str(ROOT / "web" / "prerender.mjs")], check=True, capture_output=True,
-                                     text=True).stdout)
+        raise SystemExit("build_site.py: node is needed to write the screens into the page")
+    written = json.loads(subprocess.run([node, str(ROOT / "web" / "prerender.mjs")], check=True, capture_output=True,
+                                        text=True).stdout)
+    menu, *others = written["screens"]
+    templates = "".join(f'<template id="{screen["name"]}-markup">{screen["html"]}</template>\n' for screen in others)
     page = site / "index.html"
     html = page.read_text(encoding="utf-8").replace('<main id="stage"></main>', f'<main id="stage">{menu["html"]}</main>')
+    html = html.replace("<!-- screens -->\n", templates)
     page.write_text(html, encoding="utf-8")
     with (site / "style.css").open("a", encoding="utf-8") as sheet:
-        sheet.write(menu["css"] + "\n")
+        sheet.write(written["css"] + "\n")
+
+
+def first_screens(data):
+    """What first.js knows of each screen before the modules have come: by its address, its name, title,
+    background and size, and whether it opens on a box, as a calculator does; and by its caption, the address
+    that each of the main menu's buttons opens."""
+    screens = data["screens"]
+
+    def opens_on_box(screen):
+        first = min((row for row in screen["controls"] if row.get("focus", 0) > 0), key=lambda row: row["focus"])
+        return first["kind"] == "box"
+
+    by_name = {screen["name"]: screen for screen in screens}
+    return {
+        "screens": {screen["address"]: {"name": screen["name"], "address": screen["address"], "title": screen["title"],
+                                        "background": screen["background"], "width": screen["width"],
+                                        "height": screen["height"], "calculator": opens_on_box(screen)}
+                    for screen in screens},
+        "menuButtons": {row["text"]: by_name[row["action"]["target"]]["address"] for row in screens[0]["controls"]
+                        if (row.get("action") or {}).get("kind") == "goTo"},
+    }
 
 
 def preload_modules(site):
@@ -223,8 +252,9 @@ ADDRESS_DIGITS = 8
 
 
 def reference(name):
-    """Where a text names the file: a whole name in quotes or url(), or the end of a path in them."""
-    return re.compile(r"(?<=[\"'(/])" + re.escape(name) + r"(?=[\"')])")
+    """Where a text names the file: a whole name in quotes or url(), or the end of a path in them, or one
+    of a srcset's candidates."""
+    return re.compile(r"(?<=[\"'(/])" + re.escape(name) + r"(?=[\"') ])")
 
 
 def name_by_content(site):
@@ -302,12 +332,9 @@ def main():
     for name in PAGE_FILES:
         (site / name).write_text(compact(name, (PAGE / name).read_text(encoding="utf-8")), encoding="utf-8")
     preload_modules(site)
-    write_menu(site)
-    first_screens = {screen["address"]: [screen["background"], screen["width"], screen["height"]]
-                     for screen in data["screens"]}
-    first = (PAGE / "first.js").read_text(encoding="utf-8")
-    (site / "first.js").write_text(compact("first.js", first.replace("@SCREENS@", json.dumps(first_screens))),
-                                   encoding="utf-8")
+    write_screens(site)
+    (site / "first.js").write_text(compact("first.js", (PAGE / "first.js").read_text(encoding="utf-8").replace(
+        "@SCREENS@", json.dumps(first_screens(data), ensure_ascii=False))), encoding="utf-8")
     copy_pictures(site, data)
     make_fonts(site, data)
     make_manifest(site, data)

@@ -2,17 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu as markup, built by the page's own screen builder from the same design, for the
-// site's build to write into the page: a browser draws it from the markup alone, before any script
-// has come, and the scripts then take over its controls. Prints {html, css} as JSON.
+// Every screen as markup, built by the page's own screen builder from the same designs, for the
+// site's build to write into the page: a browser draws the first from the markup alone, and
+// first.js shows another from it at once, before any module has come; the modules then take over
+// the controls already there. Prints {screens: [{name, html}], css} as JSON, the main menu first.
 //   node web/prerender.mjs
 
 import { markupOf } from './markup.mjs';
 import { screens } from './page/designs.js';
 import { buildScreen, firstControl, windowSelector } from './page/screen.js';
 
-const menu = screens[0];
-const { window, controls } = buildScreen(menu, () => {});
-// The keyboard on the first control as the page gives it, with the first frame.
-controls.get(firstControl(menu).name).autofocus = true;
-process.stdout.write(JSON.stringify(markupOf(window, `#stage>${windowSelector(menu)}`)));
+const rules = [];
+const written = screens.map((screen) => {
+    const { window, controls } = buildScreen(screen, () => {});
+    // The keyboard on the first control as the page gives it, with the first frame.
+    controls.get(firstControl(screen).name).autofocus = true;
+    const { html, css } = markupOf(window, `#stage>${windowSelector(screen)}`);
+    rules.push(css);
+    return { name: screen.name, html };
+});
+process.stdout.write(JSON.stringify({ screens: written, css: rules.join('\n') }));

@@ -3,29 +3,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs before the page's markup is drawn, while the modules are still on their way (takeover.js
-// hands what it leaves to them). The build fills in each address's screen: its background, width
-// and height.
+// hands what it leaves to them). The markup holds every screen as the site's build wrote it: the
+// main menu on the stage, each other screen in a template. The build fills in each address's
+// screen: its name, title, background and size, and whether it is a calculator; and the address
+// each of the menu's buttons opens.
 // - Asks at once for the background of the screen that the address names, the largest thing a
-//   screen shows.
-// - Sets the scale that the screen is drawn at, so that the main menu that the markup holds is
-//   drawn at its final size from the first frame.
-// - Hides that menu where the address names another screen, which the scripts will draw.
-// - Keeps the button tapped (or pressed from the keyboard) before the scripts have come.
-// - Fits the menu's captions to their boxes as their faces arrive, before they are drawn in them;
-//   the modules fit every screen after the same way (fit.js).
+//   screen shows, and for the face of the calculators' boxes.
+// - Sets the scale that the screen is drawn at, so that it is drawn at its final size from the
+//   first frame.
+// - Shows the screen that the address names in the menu's place, from its template, before the
+//   first frame.
+// - Opens a calculator at once from its template when the menu's button for it is tapped (or
+//   pressed from the keyboard), and follows the browser's Back and Forward meanwhile; keeps any
+//   other button tapped for the modules.
+// - Fits the captions to their boxes as their faces arrive, before they are drawn in them; the
+//   modules fit every screen after the same way (fit.js). The first screen is usable then: its
+//   taps answer.
 (() => {
-    const screens = @SCREENS@;
+    const { screens, menuButtons } = @SCREENS@;
     const root = document.documentElement;
+    const menu = screens[''];
     // A teacher's link carries an example after the address: #cylinder?T1=7&T2=2&do=Command1.
-    const address = location.hash.slice(1).split('?')[0];
-    const [file, width, height] = screens[address] ?? screens[''];
-    const dot = file.lastIndexOf('.');
-    const link = document.createElement('link');
-    link.rel = 'preload';
-    link.as = 'image';
-    link.imageSrcset = `pictures/${file} 1x, pictures/${file.slice(0, dot)}@2x${file.slice(dot)} 2x`;
-    link.fetchPriority = 'high';
-    document.head.append(link);
+    const placeIn = (hash) => hash.slice(1).split('?')[0];
+    const address = placeIn(location.hash);
+    const start = screens[address] ?? menu;
+
+    function preload(as, href, attributes) {
+        const link = document.createElement('link');
+        link.rel = 'preload';
+        link.as = as;
+        link.href = href;
+        Object.assign(link, attributes);
+        document.head.append(link);
+    }
+    const dot = start.background.lastIndexOf('.');
+    const sharper = `${start.background.slice(0, dot)}@2x${start.background.slice(dot)}`;
+    preload('image', `pictures/${start.background}`, {
+        imageSrcset: `pictures/${start.background} 1x, pictures/${sharper} 2x`,
+        fetchPriority: 'high',
+    });
+    // An empty box is drawn with its face's line, so a calculator waits on that face as it opens.
+    preload('font', 'fonts/comic-neue-digits.woff2', { type: 'font/woff2', crossOrigin: 'anonymous' });
 
     // The designed size on a desktop; on a phone or a viewport narrower than the screen, the width
     // of the viewport, or as much of it as lets the whole screen show at once.
@@ -38,8 +56,9 @@
         const value = !matchMedia('(pointer: coarse)').matches && across >= 1 ? 1 : Math.max(Math.min(across, down), Math.min(across, 1));
         return value.toFixed(4);
     };
-    root.style.setProperty('--s', scale(width, height));
-    if (address && screens[address]) root.classList.add('elsewhere');
+    root.style.setProperty('--s', scale(start.width, start.height));
+    // The menu in the markup stays unseen until the screen of the address takes its place.
+    if (start !== menu) root.classList.add('elsewhere');
 
     // A caption wider or taller than its designed box (a long contact address or author's name) is
     // set smaller, in quarter points and only as far as it must be, as the desktop does.
@@ -117,28 +136,110 @@
         }
     }
 
+    // The screens before the modules have come: the one on the stage, the menu's window as the
+    // markup holds it, and the button tapped for the modules.
+    let shown = null;
+    let menuWindow = null;
+    let tapped = null;
+
+    function windowFor(screen) {
+        if (screen === menu) return menuWindow;
+        return document.getElementById(`${screen.name}-markup`).content.firstElementChild.cloneNode(true);
+    }
+
+    function titleOf(screen) {
+        return screen === menu ? menu.title : `${screen.title} - ${menu.title}`;
+    }
+
+    // As the modules show a screen: the one left stays, unseen, until the browser has told of the
+    // box that has the keyboard, so that a screen reader follows it into the new screen.
+    function display(screen, { focus }) {
+        // Read before anything changes, so that the page is laid out once, as the box is focused.
+        const scaled = scale(screen.width, screen.height);
+        const stage = document.getElementById('stage');
+        const coming = windowFor(screen);
+        const leaving = [...stage.children].filter((element) => element !== coming);
+        for (const element of leaving) element.classList.add('leaving');
+        coming.classList.remove('leaving');
+        root.style.setProperty('--s', scaled);
+        stage.prepend(coming);
+        shown = screen;
+        document.title = titleOf(screen);
+        if (focus) coming.querySelector('[autofocus]')?.focus({ preventScroll: true });
+        const gone = () => {
+            for (const element of leaving) element.remove();
+        };
+        if (focus) requestAnimationFrame(() => setTimeout(gone));
+        else gone();
+        return fitCaptions(coming);
+    }
+
+    // A browser styles the first calculator it is given several times slower than the next, so one
+    // is styled unseen while the menu's face is still on its way: the first one opened is then as
+    // quick as any. Its pictures are not fetched for it.
+    function warmUp() {
+        const calculator = Object.values(screens).find((screen) => screen.calculator);
+        const unseen = windowFor(calculator);
+        for (const image of unseen.querySelectorAll('img')) image.removeAttribute('srcset');
+        for (const image of unseen.querySelectorAll('img')) image.removeAttribute('src');
+        const room = document.createElement('div');
+        room.className = 'warming';
+        room.setAttribute('aria-hidden', 'true');
+        room.inert = true;
+        room.append(unseen);
+        document.body.append(room);
+        room.getBoundingClientRect();
+        room.remove();
+    }
+
     // The faces are asked for as the markup ends (after the scale and the background, before the
     // modules run); a caption is fitted in the same task that its face arrived in, so before it is
     // drawn.
     const written = () => {
-        const menu = document.querySelector('#stage > .window');
-        if (menu) fitCaptions(menu);
+        const stage = document.getElementById('stage');
+        menuWindow = stage?.querySelector(':scope > .window');
+        if (!menuWindow) return;
+        shown = menu;
+        let fitted;
+        if (start === menu) {
+            fitted = fitCaptions(menuWindow);
+            warmUp();
+        } else {
+            fitted = display(start, { focus: false });
+            root.classList.remove('elsewhere');
+        }
+        fitted.then(() => performance.mark('filonas-usable'));
     };
     if (document.readyState === 'loading') document.addEventListener('readystatechange', written, { once: true });
     else written();
 
-    let tapped = null;
-    const keep = (event) => {
+    const onClick = (event) => {
         const button = event.target.closest?.('#stage button');
-        if (button) tapped = button;
+        if (!button) return;
+        const target = shown === menu && screens[menuButtons[button.textContent]];
+        if (!target?.calculator) {
+            tapped = button;
+            return;
+        }
+        tapped = null;
+        history.pushState({ fromMenu: true }, '', `#${target.address}`);
+        display(target, { focus: true });
     };
-    document.addEventListener('click', keep, true);
+    const onStep = () => {
+        const screen = screens[placeIn(location.hash)] ?? menu;
+        if (screen === shown) return;
+        tapped = null;
+        display(screen, { focus: screen.calculator });
+    };
+    document.addEventListener('click', onClick, true);
+    window.addEventListener('popstate', onStep);
     self.filonasFirst = {
         scale,
         fitCaptions,
-        // The scripts have the controls now: the button tapped before, if any.
+        // The scripts have the controls now: the button tapped before, if any, for them to press.
         takeOver() {
-            document.removeEventListener('click', keep, true);
+            document.removeEventListener('click', onClick, true);
+            window.removeEventListener('popstate', onStep);
             root.classList.remove('elsewhere');
             return tapped;
         },

@@ -424,10 +424,12 @@ function show(screen, example) {
     arrive(shown, left, written);
     document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
     opened = true;
-    // Usable once its captions stand in their own faces, at the size that fits them.
+    // Usable once its captions stand in their own faces, at the size that fits them (first.js
+    // says so of the screen it drew).
     fitCaptions(built.window).then(() => {
-        if (performance.getEntriesByName('filonas-usable').length) return;
-        performance.mark('filonas-usable');
+        if (performance.getEntriesByName('filonas-taken-over').length) return;
+        if (!performance.getEntriesByName('filonas-usable').length) performance.mark('filonas-usable');
+        performance.mark('filonas-taken-over');
         firstUsable();
     });
     if (screen.resultBox) openCalculator(shown, example);

@@ -119,6 +119,8 @@ export function buildScreen(screen, onAction) {
     const controls = new Map();
     for (const row of readingOrder(screen.controls)) {
         const element = buildControl(screen, row, prefix);
+        // Every control by its design name: the style sheet aims a written screen's styles at it.
+        element.id = `${prefix}${row.name}`;
         place(element, row);
         controls.set(row.name, element);
         client.append(element);
@@ -175,7 +177,6 @@ function buildControl(screen, row, prefix) {
         case 'label': {
             const label = document.createElement(row.names ? 'label' : 'div');
             label.className = 'label';
-            label.id = `${prefix}${row.name}`;
             if (row.names) label.htmlFor = `${prefix}${row.names}`;
             label.textContent = row.text;
             label.style.color = row.colour;
@@ -184,7 +185,6 @@ function buildControl(screen, row, prefix) {
         case 'box': {
             const box = document.createElement('input');
             box.type = 'text';
-            box.id = `${prefix}${row.name}`;
             // A keyboard with digits on phones; every character is still accepted, as on the desktop.
             box.inputMode = 'decimal';
             box.autocomplete = 'off';

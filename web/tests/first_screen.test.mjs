@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu as the page's markup draws it before the modules have come, and the modules'
-// taking it over: nothing seen changes, the keyboard stays where it was, and a tap made meanwhile
-// is kept. The modules are held back by a server in front of the site's until the case lets them go.
+// The screens as the page's markup draws them before the modules have come, and the modules'
+// taking them over: nothing seen changes, the keyboard stays where it was, a calculator tapped on
+// the menu or named by a link opens at once, and a press the modules are needed for is kept. The
+// modules are held back by a server in front of the site's until the case lets them go.
 //   FILONAS_SITE=build-web/site node --test web/tests/
 
 import assert from 'node:assert/strict';
@@ -93,10 +94,14 @@ async function holdingModules(server) {
         incoming.pipe(passed);
     });
     await new Promise((resolve) => front.listen(0, '127.0.0.1', resolve));
-    return { address: `http://127.0.0.1:${front.address().port}/`, release, close: () => front.close() };
+    const close = () => {
+        front.close();
+        front.closeAllConnections();
+    };
+    return { address: `http://127.0.0.1:${front.address().port}/`, release, close };
 }
 
-const taken = () => performance.getEntriesByName('filonas-usable').length > 0;
+const taken = () => performance.getEntriesByName('filonas-taken-over').length > 0;
 
 // The menu's face there (Firefox says the faces are loading for as long as the page is), and its
 // pictures.
@@ -118,6 +123,9 @@ for (const browserName of chosenBrowsers()) {
         let server;
         let browser;
         let folder;
+        // The fronts still open: a case that failed before letting its module go leaves its own,
+        // whose held request would keep the run from ever ending.
+        const fronts = new Set();
 
         before(async () => {
             server = await serve(site);
@@ -125,6 +133,10 @@ for (const browserName of chosenBrowsers()) {
             folder = await mkdtemp(join(tmpdir(), 'filonas-first-'));
         });
         after(async () => {
+            for (const front of fronts) {
+                front.release();
+                front.close();
+            }
             await closeBrowser(browser);
             server?.close();
             await rm(folder, { recursive: true, force: true });
@@ -132,6 +144,7 @@ for (const browserName of chosenBrowsers()) {
 
         async function heldPage(viewport, hash = '') {
             const front = await holdingModules(server);
+            fronts.add(front);
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
             const errors = [];
@@ -143,16 +156,18 @@ for (const browserName of chosenBrowsers()) {
                 assert.deepEqual(errors, []);
                 await context.close();
                 front.close();
+                fronts.delete(front);
             };
             page.release = front.release;
             return page;
         }
 
-        async function pixels(page, name) {
+        // The page, or the part of it that `clip` names.
+        async function pixels(page, name, clip) {
             // Two frames after the last change, so that what is shot is what was drawn.
             await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
             const path = join(folder, `${name}.png`);
-            await page.screenshot({ path });
+            await page.screenshot({ path, ...(clip ? { clip } : {}) });
             return decodePng(await readFile(path));
         }
 
@@ -177,20 +192,56 @@ for (const browserName of chosenBrowsers()) {
             });
         }
 
-        test('a tap on the menu before the modules have come opens its screen once they have', async () => {
+        test('a calculator tapped before the modules have come opens at once, and they take it over as it stands', async () => {
             const page = await heldPage(kSizes.desktop);
             await page.waitForFunction(drawn, { timeout: 20000, polling: 50 });
             await (await control(page, 'button', 'الأسطوانة')).click();
-            page.release();
-            await control(page, 'textbox', 'نصف قطر القاعدة', { timeout: 20000 });
+            // From the markup, the box with the keyboard, as the modules would open it.
+            const radius = await control(page, 'textbox', 'نصف قطر القاعدة');
+            assert.equal(await page.evaluate((box) => document.activeElement === box, radius), true);
             assert.match(await page.evaluate(() => location.hash), /^#cylinder$/);
+            assert.equal(await page.evaluate(() => document.title), 'الأسطوانة - فيلوناس');
+            await page.keyboard.type('7');
+            await page.keyboard.press('Tab');
+            await page.keyboard.type('2');
+            // A measurement pressed now is made once the arithmetic has come.
+            await (await control(page, 'button', 'الحجم')).click();
+            assert.equal(await page.evaluate(taken), false, 'the modules were held back');
+            page.release();
+            const result = await control(page, 'textbox', 'الناتج', { timeout: 20000 });
+            await page.waitForFunction((box) => box.value === '308', { timeout: 20000 }, result);
+            // Taken over: Back leaves it for the menu, on the button that opened it.
+            await (await control(page, 'button', 'رجوع')).click();
+            await page.waitForFunction(() => document.activeElement.textContent === 'الأسطوانة', { timeout: 5000 });
             await page.done();
         });
 
-        test('a link to a calculator shows nothing of the menu while the modules are on their way', async () => {
+        test('a calculator that a link names is drawn by the markup and taken over with no change seen in it', async () => {
+            const page = await heldPage(kSizes.phone, '#cylinder');
+            const pictured = () =>
+                document.fonts.check('11px "Noto Sans Arabic"', 'الحجم') &&
+                performance.getEntriesByType('resource').filter((entry) => /form4_(background|button)/.test(entry.name)).length >= 2 &&
+                [...document.querySelectorAll('#stage img')].every((image) => image.complete);
+            await page.waitForFunction(pictured, { timeout: 20000, polling: 50 });
+            const clip = await page.evaluate(() => {
+                const { x, y, width, height } = document.querySelector('#stage > .window').getBoundingClientRect();
+                return { x, y, width, height };
+            });
+            const before = await pixels(page, 'cylinder-markup', clip);
+            page.release();
+            await page.waitForFunction(taken, { timeout: 20000, polling: 50 });
+            const afterwards = await pixels(page, 'cylinder-taken', clip);
+            assert.equal(differing(before, afterwards), 0, `pixels that differ by more than ${kLevels} levels`);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Form4-T1');
+            await page.done();
+        });
+
+        test('a link to a calculator draws it from the markup while the modules are on their way', async () => {
             const page = await heldPage(kSizes.desktop, '#cylinder?T1=7&T2=2&do=Command1');
             await page.waitForFunction(inFace, { timeout: 20000, polling: 50 });
-            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#stage .window')).display), 'none');
+            const seen = await page.evaluate(() => [...document.querySelectorAll('#stage > .window')].map((one) => one.getAttribute('aria-labelledby')));
+            assert.deepEqual(seen, ['Form4-title']);
+            assert.equal(await page.evaluate(taken), false, 'the modules were held back');
             page.release();
             const result = await control(page, 'textbox', 'الناتج', { timeout: 20000 });
             await page.waitForFunction((box) => box.value === '308', { timeout: 5000 }, result);
