@@ -258,6 +258,8 @@ else
 fi
 
 echo "== the installer, silently"
+# shellcheck source=packaging/windows/msiexec.sh
+. "$here/msiexec.sh"
 wine "$setup" /S
 wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Filonas"
@@ -279,11 +281,11 @@ done
 [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n3 | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
 ! grep -q 'Uninstall\\\\org.filonas.Filonas' "$WINEPREFIX/system.reg" || fail "the uninstaller left its entry"
+left=$(program_traces)
+[ -z "$left" ] || fail "the uninstaller left: $(head -n5 <<<"$left" | tr '\n' ' ')"
 echo "PASS: uninstalled, nothing left"
 
 echo "== the MSI, silently, then the next version's in its place"
-# shellcheck source=packaging/windows/msiexec.sh
-. "$here/msiexec.sh"
 # The next version's MSI, made from the same folder as a release of it would be.
 IFS=. read -r major minor patch <<<"$version"
 next=$major.$minor.$((patch + 1))
@@ -311,4 +313,6 @@ msiexec /x "$(winepath -w "$work/next.msi")" /qn || fail "msiexec /x of $next's 
 [ ! -e "$installed" ] || fail "removing the MSI left $(find "$installed" | head -n3 | tr '\n' ' ')"
 ! msi_shortcut || fail "removing the MSI left the Start-menu entry"
 [ "$(msi_entries)" -eq "$before" ] || fail "removing the MSI left its entry in Programs and Features"
+left=$(msi_traces "$msi"; msi_traces "$work/next.msi")
+[ -z "$left" ] || fail "removing the MSI left: $(head -n5 <<<"$left" | tr '\n' ' ')"
 echo "PASS: the MSI removed, nothing left"

@@ -94,6 +94,8 @@ else
     [ ! -e "$programs" ] || fail "removing left $(find "$programs" | head -3)"
     ! msi_shortcut || fail "removing left the Start-menu shortcut"
     [ "$(msi_entries)" -eq "$before" ] || fail "removing left an entry in Programs and Features"
+    left=$(msi_traces "$work/1.0.0.msi"; msi_traces "$work/1.0.1.msi")
+    [ -z "$left" ] || fail "removing left: $(head -n5 <<<"$left" | tr '\n' ' ')"
     [ $status -eq 0 ] && echo "msiexec: 1.0.0 installed silently, upgraded in place to 1.0.1 (one entry), removed leaving nothing"
 fi
 [ $status -eq 0 ] && echo "PASS: the MSI is the same bytes twice, its codes derived, signed and unsigned again"
