@@ -665,7 +665,8 @@ std::u16string verdictText(const Exercise& exercise, const Verdict& verdict)
     case Mistake::Other:
         break;
     }
-    return text + u".";
+    // No mistake it matches to name: the way itself is what is left to offer, by its button's name.
+    return text + u". حاول مرة أخرى، أو اضغط «أرني الحل».";
 }
 
 } // namespace measure

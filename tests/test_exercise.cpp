@@ -408,7 +408,8 @@ void TestExercise::aVerdictSaysWhatToLookAt_data()
     QTest::newRow("the rounding asked")
         << set(Formula::CircleArea, {1}) << u"0.7857"_qs << u"ليست صحيحة. قرّب الناتج لأقرب جزء من مائة."_qs;
     QTest::newRow("the unit") << volume << u"6160 سم²"_qs << u"ليست صحيحة. العدد صحيح، والوحدة سم³."_qs;
-    QTest::newRow("otherwise") << volume << u"6161"_qs << u"ليست صحيحة."_qs;
+    QTest::newRow("otherwise, with the way offered")
+        << volume << u"6161"_qs << u"ليست صحيحة. حاول مرة أخرى، أو اضغط «أرني الحل»."_qs;
     QTest::newRow("no number") << volume << u"ستة"_qs << u"ليست صحيحة. اكتب عددًا، مثل ١٢٫٥ أو ١١/١٤."_qs;
     QTest::newRow("nothing yet") << volume << u""_qs << u"اكتب إجابتك أولًا."_qs;
 }

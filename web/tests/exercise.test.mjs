@@ -122,6 +122,10 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(await verdictOn(page, '911.43'), 'ليست صحيحة. المطلوب المساحة الجانبية، وهذه المساحة الكلية.');
             assert.equal(await verdictOn(page, '754.29 سم³'), 'ليست صحيحة. العدد صحيح، والوحدة سم².');
             assert.equal(await verdictOn(page, '754'), 'ليست صحيحة. قرّب الناتج لأقرب جزء من مائة.');
+            // No mistake to name: the way is offered, by the name of the button that shows it.
+            const plain = await verdictOn(page, '750');
+            assert.equal(plain, 'ليست صحيحة. حاول مرة أخرى، أو اضغط «أرني الحل».');
+            await control(page, 'button', plain.match(/«(.+)»/u)[1]);
             assert.deepEqual(page.errors, []);
             await page.closeAll();
         });
