@@ -223,6 +223,7 @@ for (const browserName of chosenBrowsers()) {
                     return Boolean(node) && node.getClientRects().length > 0;
                 };
                 return {
+                    heading: shown('.solution h2'),
                     question: shown('.question'),
                     screen: shown('.window'),
                     verdict: shown('.verdict'),
@@ -232,6 +233,7 @@ for (const browserName of chosenBrowsers()) {
                 };
             });
             assert.deepEqual(printed, {
+                heading: false,
                 question: true,
                 screen: false,
                 verdict: false,
