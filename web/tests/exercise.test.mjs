@@ -106,6 +106,26 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
+        test('a rounding chosen while an exercise shows holds for it, and for its link', async () => {
+            const page = await freshPage();
+            await open(page, kLateral);
+            await exercise(page);
+            await (await control(page, 'radio', 'لأقرب جزء من عشرة')).click();
+            const tenth = kLateralText.replace('جزء من مائة', 'جزء من عشرة');
+            await page.waitForFunction((text) => document.querySelector('.question').textContent === text, {}, tenth);
+            // 5280/7 = 754.2857…: to the tenth 754.3, and the hundredth is now another rounding.
+            assert.equal(await verdictOn(page, '754.3 سم²'), 'إجابة صحيحة');
+            assert.equal(await verdictOn(page, '754.29'), 'ليست صحيحة. قرّب الناتج لأقرب جزء من عشرة.');
+            const link = (await copied(page)).split('\n').at(-1);
+            assert.match(link, /[?&]round=1(&|$)/);
+            await page.closeAll();
+
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            assert.equal((await exercise(other)).text, tenth);
+            await other.closeAll();
+        });
+
         test('the right answer as a fraction, rounded and with its unit is right; 3.14, the other area and a wrong unit are named', async () => {
             const page = await freshPage();
             await open(page, kLateral);
