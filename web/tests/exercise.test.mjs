@@ -93,6 +93,24 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
+        test('an answer typed at once after تمرين مشابه from the keyboard goes whole into its box', async () => {
+            const page = await freshPage();
+            await open(page, '#circle');
+            await (await control(page, 'button', 'تمرين مشابه')).evaluate((button) => button.focus());
+            // As fast as a student who knows the way: no wait for the box to take the keyboard.
+            await page.keyboard.press('Enter');
+            await page.keyboard.type('12');
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => document.querySelector('.verdict').textContent !== '');
+            const { typed, verdict } = await page.evaluate(() => ({
+                typed: document.querySelector('.answer').value,
+                verdict: document.querySelector('.verdict').textContent,
+            }));
+            assert.equal(typed, '12');
+            assert.match(verdict, /^(ليست صحيحة|إجابة صحيحة)/u);
+            await page.closeAll();
+        });
+
         test('the measurement made last sets the exercise, in the student\'s digits and unit', async () => {
             const page = await freshPage();
             await open(page, '#circle');
