@@ -186,14 +186,14 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(lines[1], '= ٢٢ ÷ ٧ × ٢ × ٥ × ٢٤');
             assert.equal(lines.at(-2), '= ٥٢٨٠/٧ سم²');
             assert.equal(lines.at(-1), '≈ ٧٥٤٫٢٩ سم²');
-            // And heard once, as a result is, for the lines come in behind the button.
+            // And heard once, as a result is, for the lines come in behind the button; in one look,
+            // as the announcement goes again after a while.
+            const heard = /^٢٢ قسمة ٧ ضرب ٢ ضرب ٥ ضرب ٢٤ يساوي .+ يساوي ٥٢٨٠ على ٧ يساوي تقريبًا ٧٥٤٫٢٩ سنتيمتر مربع$/u;
             await page.waitForFunction(
-                () => document.getElementById('announcer').textContent.startsWith('٢٢ قسمة ٧'),
+                (source) => new RegExp(source, 'u').test(document.getElementById('announcer').textContent),
                 { timeout: 5000 },
+                heard.source,
             );
-            const heard = await page.evaluate(() => document.getElementById('announcer').textContent);
-            assert.ok(heard.startsWith('٢٢ قسمة ٧ ضرب ٢ ضرب ٥ ضرب ٢٤ يساوي '), heard);
-            assert.ok(heard.endsWith(' يساوي ٥٢٨٠ على ٧ يساوي تقريبًا ٧٥٤٫٢٩ سنتيمتر مربع'), heard);
             await (await control(page, 'button', 'تمرين آخر')).click();
             const next = await exercise(page);
             assert.ok(next.empty);
