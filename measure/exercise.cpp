@@ -326,7 +326,10 @@ constexpr UnitName kUnitNames[] = {
 constexpr std::u16string_view kShortUnits[] = {u"مم", u"سم", u"م", u"كم"};
 
 // A Latin letter as its small one: "CM3" is a unit as "cm3" is.
-char16_t smallLetter(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t smallLetter(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 // Takes the word here, stepping over direction marks as everywhere; leaves the cursor where it
 // was when the word is not there.
