@@ -325,13 +325,19 @@ constexpr UnitName kUnitNames[] = {
 
 constexpr std::u16string_view kShortUnits[] = {u"مم", u"سم", u"م", u"كم"};
 
+// A Latin letter as its small one: "CM3" is a unit as "cm3" is.
+char16_t smallLetter(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
 // Takes the word here, stepping over direction marks as everywhere; leaves the cursor where it
 // was when the word is not there.
 bool take(Cursor& cursor, std::u16string_view word)
 {
     const std::size_t start = cursor.position();
     for (const char16_t c : word) {
-        if (cursor.peek() != c) {
+        if (smallLetter(cursor.peek()) != c) {
             cursor.goBackTo(start);
             return false;
         }
@@ -386,6 +392,17 @@ Whole readWhole(Cursor& cursor)
 }
 
 bool isFractionBar(char16_t c) { return c == u'/' || c == u'\u2044' || c == u'\u2215'; }
+
+// The blanks after the number or its unit, and a full stop among them, as a student ends an
+// answer written out as a sentence: "٧٥٤٫٢٩ سم²."
+void skipFullStop(Cursor& cursor)
+{
+    cursor.skipBlanks();
+    if (cursor.peek() == u'.') {
+        cursor.advance();
+        cursor.skipBlanks();
+    }
+}
 
 } // namespace
 
@@ -560,11 +577,11 @@ StudentAnswer readAnswer(std::u16string_view text)
             && (__builtin_mul_overflow(first.value, below.value, &numerator)
                 || __builtin_add_overflow(numerator, above.value, &numerator)))
             return unreadable;
-        cursor.skipBlanks();
     }
+    skipFullStop(cursor);
     if (!cursor.atEnd() && !readUnit(cursor, answer))
         return unreadable;
-    cursor.skipBlanks();
+    skipFullStop(cursor);
     if (!cursor.atEnd())
         return unreadable;
 
@@ -665,7 +682,8 @@ std::u16string verdictText(const Exercise& exercise, const Verdict& verdict)
     case Mistake::Other:
         break;
     }
-    return text + u".";
+    // No mistake it matches to name: the way itself is what is left to offer, by its button's name.
+    return text + u". حاول مرة أخرى، أو اضغط «أرني الحل».";
 }
 
 } // namespace measure

@@ -227,11 +227,18 @@ void TestExercise::anAnswerIsReadAsAStudentWritesIt_data()
     QTest::newRow("a caret") << u"12 كم^2"_qs << decimal << 12ll << 1ll << 0 << km << 2;
     QTest::newRow("latin units") << u"12 cm3"_qs << decimal << 12ll << 1ll << 0 << cm << 3;
     QTest::newRow("a fraction with a unit") << u"11/14 سم²"_qs << fraction << 11ll << 14ll << 0 << cm << 2;
+    QTest::newRow("latin units in capitals") << u"12 CM3"_qs << decimal << 12ll << 1ll << 0 << cm << 3;
+    QTest::newRow("a full stop at the end, as a sentence ends")
+        << u"٧٥٤٫٢٩ سم²."_qs << decimal << 75429ll << 100ll << 2 << cm << 2;
+    QTest::newRow("a fraction's full stop") << u"١١/١٤ ."_qs << fraction << 11ll << 14ll << 0 << none << 1;
     QTest::newRow("nothing") << u""_qs << empty << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("only blanks and marks") << u" \u200F "_qs << empty << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("a unit alone") << u"سم³"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("an unknown unit") << u"12 قدم"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("a unit twice") << u"12 سم سم"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
+    QTest::newRow("two full stops") << u"11/14.."_qs << unreadable << 0ll << 1ll << 0 << none << 1;
+    QTest::newRow("a full stop and a number after it")
+        << u"1.2.3"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("over zero") << u"1/0"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("two numbers") << u"1 2"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
     QTest::newRow("a decimal over a number") << u"12.5/3"_qs << unreadable << 0ll << 1ll << 0 << none << 1;
@@ -408,7 +415,8 @@ void TestExercise::aVerdictSaysWhatToLookAt_data()
     QTest::newRow("the rounding asked")
         << set(Formula::CircleArea, {1}) << u"0.7857"_qs << u"ليست صحيحة. قرّب الناتج لأقرب جزء من مائة."_qs;
     QTest::newRow("the unit") << volume << u"6160 سم²"_qs << u"ليست صحيحة. العدد صحيح، والوحدة سم³."_qs;
-    QTest::newRow("otherwise") << volume << u"6161"_qs << u"ليست صحيحة."_qs;
+    QTest::newRow("otherwise, with the way offered")
+        << volume << u"6161"_qs << u"ليست صحيحة. حاول مرة أخرى، أو اضغط «أرني الحل»."_qs;
     QTest::newRow("no number") << volume << u"ستة"_qs << u"ليست صحيحة. اكتب عددًا، مثل ١٢٫٥ أو ١١/١٤."_qs;
     QTest::newRow("nothing yet") << volume << u""_qs << u"اكتب إجابتك أولًا."_qs;
 }

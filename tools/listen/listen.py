@@ -170,7 +170,7 @@ kNumbersWalk = [
 ]
 
 # تمرين: an exercise like the cylinder's lateral area, read as its sentence as its box takes the
-# keyboard, a wrong answer's verdict said once, and the worked exercise shown.
+# keyboard, a wrong answer's verdict said once, and the worked exercise shown and said.
 kExerciseWalk = [
     ("Tab to الأسطوانة on the menu", [("tab to", "الأسطوانة")]),
     ("Return on الأسطوانة", ["Return"]),
@@ -427,7 +427,8 @@ def main():
     parser.add_argument("--out", type=Path, default=kRoot / "build-listen")
     parser.add_argument("--walk", choices=sorted(kWalks), default="menu",
                         help="menu: every screen, results and dialogs; answer: the book's answer in طريقة الحل; "
-                        "numbers: a negative and a tiny result said in words")
+                        "numbers: a negative and a tiny result said in words; "
+                        "exercise: تمرين مشابه, its sentence, a verdict and the way")
     args = parser.parse_args()
     if not (args.site / "index.html").is_file():
         raise Failure(f"no site in {args.site}: build one with web/build.sh {args.site}")

@@ -8,6 +8,7 @@
 // verdict all come from measure/; this only lays them out. Its words are the page's own, in
 // index.html.
 
+import { unitWords } from './choices.js';
 import { giveKeyboard } from './handover.js';
 import { workedLines } from './solution.js';
 
@@ -38,7 +39,7 @@ function newSeed() {
 // a new exercise is set on now: { measured: a measurement's design row, labels: the boxes' labels,
 // choices, digits }; work(shown) works an exercise out as a measurement of its lengths, as solve
 // does; onShown(shown) is told of every exercise shown: { task, setting, set }; announce(text)
-// says a verdict to screen readers, once, as the page says a result.
+// says a verdict or the worked exercise to screen readers, once, as the page says a result.
 export function buildPractice(section, { arithmetic, setting, work, onShown, announce }) {
     const part = section.querySelector('.practice');
     const exercise = part.querySelector('.exercise');
@@ -85,8 +86,13 @@ export function buildPractice(section, { arithmetic, setting, work, onShown, ann
         announce(said);
     });
     part.querySelector('.show-way').addEventListener('click', () => {
-        worked.replaceChildren(...workedLines(work(shown)));
+        const example = work(shown);
+        worked.replaceChildren(...workedLines(example));
         worked.hidden = false;
+        // Said once, as a result is: the lines come in above the button, behind a screen reader's
+        // cursor, and Orca said nothing of them.
+        const unit = unitWords(example.choices.unit, example.measured.action.unitPower).spoken;
+        announce(unit ? `${example.answer.spoken} ${unit}` : example.answer.spoken);
     });
 
     return {

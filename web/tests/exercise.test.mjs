@@ -93,6 +93,24 @@ for (const browserName of chosenBrowsers()) {
             await page.closeAll();
         });
 
+        test('an answer typed at once after تمرين مشابه from the keyboard goes whole into its box', async () => {
+            const page = await freshPage();
+            await open(page, '#circle');
+            await (await control(page, 'button', 'تمرين مشابه')).evaluate((button) => button.focus());
+            // As fast as a student who knows the way: no wait for the box to take the keyboard.
+            await page.keyboard.press('Enter');
+            await page.keyboard.type('12');
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => document.querySelector('.verdict').textContent !== '');
+            const { typed, verdict } = await page.evaluate(() => ({
+                typed: document.querySelector('.answer').value,
+                verdict: document.querySelector('.verdict').textContent,
+            }));
+            assert.equal(typed, '12');
+            assert.match(verdict, /^(ليست صحيحة|إجابة صحيحة)/u);
+            await page.closeAll();
+        });
+
         test('the measurement made last sets the exercise, in the student\'s digits and unit', async () => {
             const page = await freshPage();
             await open(page, '#circle');
@@ -104,6 +122,26 @@ for (const browserName of chosenBrowsers()) {
             const { text } = await exercise(page);
             assert.match(text, /^دائرة طول نصف قطرها [0-9.]+ م\. باعتبار ط = 22\/7، أوجد محيطها/u);
             await page.closeAll();
+        });
+
+        test('a rounding chosen while an exercise shows holds for it, and for its link', async () => {
+            const page = await freshPage();
+            await open(page, kLateral);
+            await exercise(page);
+            await (await control(page, 'radio', 'لأقرب جزء من عشرة')).click();
+            const tenth = kLateralText.replace('جزء من مائة', 'جزء من عشرة');
+            await page.waitForFunction((text) => document.querySelector('.question').textContent === text, {}, tenth);
+            // 5280/7 = 754.2857…: to the tenth 754.3, and the hundredth is now another rounding.
+            assert.equal(await verdictOn(page, '754.3 سم²'), 'إجابة صحيحة');
+            assert.equal(await verdictOn(page, '754.29'), 'ليست صحيحة. قرّب الناتج لأقرب جزء من عشرة.');
+            const link = (await copied(page)).split('\n').at(-1);
+            assert.match(link, /[?&]round=1(&|$)/);
+            await page.closeAll();
+
+            const other = await freshPage();
+            await open(other, link.slice(address.length));
+            assert.equal((await exercise(other)).text, tenth);
+            await other.closeAll();
         });
 
         test('the right answer as a fraction, rounded and with its unit is right; 3.14, the other area and a wrong unit are named', async () => {
@@ -122,6 +160,10 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(await verdictOn(page, '911.43'), 'ليست صحيحة. المطلوب المساحة الجانبية، وهذه المساحة الكلية.');
             assert.equal(await verdictOn(page, '754.29 سم³'), 'ليست صحيحة. العدد صحيح، والوحدة سم².');
             assert.equal(await verdictOn(page, '754'), 'ليست صحيحة. قرّب الناتج لأقرب جزء من مائة.');
+            // No mistake to name: the way is offered, by the name of the button that shows it.
+            const plain = await verdictOn(page, '750');
+            assert.equal(plain, 'ليست صحيحة. حاول مرة أخرى، أو اضغط «أرني الحل».');
+            await control(page, 'button', plain.match(/«(.+)»/u)[1]);
             assert.deepEqual(page.errors, []);
             await page.closeAll();
         });
@@ -144,6 +186,14 @@ for (const browserName of chosenBrowsers()) {
             assert.equal(lines[1], '= ٢٢ ÷ ٧ × ٢ × ٥ × ٢٤');
             assert.equal(lines.at(-2), '= ٥٢٨٠/٧ سم²');
             assert.equal(lines.at(-1), '≈ ٧٥٤٫٢٩ سم²');
+            // And heard once, as a result is, for the lines come in behind the button; in one look,
+            // as the announcement goes again after a while.
+            const heard = /^٢٢ قسمة ٧ ضرب ٢ ضرب ٥ ضرب ٢٤ يساوي .+ يساوي ٥٢٨٠ على ٧ يساوي تقريبًا ٧٥٤٫٢٩ سنتيمتر مربع$/u;
+            await page.waitForFunction(
+                (source) => new RegExp(source, 'u').test(document.getElementById('announcer').textContent),
+                { timeout: 5000 },
+                heard.source,
+            );
             await (await control(page, 'button', 'تمرين آخر')).click();
             const next = await exercise(page);
             assert.ok(next.empty);
@@ -219,6 +269,7 @@ for (const browserName of chosenBrowsers()) {
                     return Boolean(node) && node.getClientRects().length > 0;
                 };
                 return {
+                    heading: shown('.solution h2'),
                     question: shown('.question'),
                     screen: shown('.window'),
                     verdict: shown('.verdict'),
@@ -228,6 +279,7 @@ for (const browserName of chosenBrowsers()) {
                 };
             });
             assert.deepEqual(printed, {
+                heading: false,
                 question: true,
                 screen: false,
                 verdict: false,
