@@ -14,6 +14,7 @@ the files of the version it started with.
     build_site.py SITE_DIR
 """
 
+import base64
 import hashlib
 import json
 import logging
@@ -100,8 +101,9 @@ def page_texts():
 
 def copy_pictures(site, data):
     """Each picture the designs name, and its sharper twin: photographs as WebP of quality 85 (a third of the JPEG,
-    no difference to be seen),
-    bitmaps as lossless WebP, pointers as PNG with their mask as transparency."""
+    no difference to be seen), the sharper twin of quality 75, since on a screen dense enough to show it its
+    faults are half as large and it is what such a screen waits on first; bitmaps as lossless WebP, pointers as
+    PNG with their mask as transparency."""
     folder = site / "pictures"
     folder.mkdir()
     for name in data["pictures"]:
@@ -114,7 +116,7 @@ def copy_pictures(site, data):
                     image.size = max(image.info["sizes"])
                     image.convert("RGBA").save(target, optimize=True)
                 elif source.suffix == ".jpg":
-                    image.convert("RGB").save(target, quality=85, method=6)
+                    image.convert("RGB").save(target, quality=75 if suffix else 85, method=6)
                 else:
                     image.convert("RGB").save(target, lossless=True, method=6)
     for name in ICONS:
@@ -206,14 +208,37 @@ def first_screens(data):
     }
 
 
+def write_first_script(site, data):
+    """first.js in the page itself: its bytes come with the page's, while the style sheet and the faces are
+    still on their way, not beside the face that the first screen waits on. The page's policy allows it by its
+    digest (allow_first_script)."""
+    script = compact("first.js", (PAGE / "first.js").read_text(encoding="utf-8"))
+    script = script.replace("@SCREENS@", json.dumps(first_screens(data), ensure_ascii=False))
+    page = site / "index.html"
+    html = page.read_text(encoding="utf-8").replace('<script src="first.js"></script>', f"<script>\n{script}</script>")
+    page.write_text(html, encoding="utf-8")
+
+
+def allow_first_script(site):
+    """The page's policy runs no script written in the page but first.js, known by the digest of its final
+    text, with the names of the files it asks for."""
+    page = site / "index.html"
+    html = page.read_text(encoding="utf-8")
+    scripts = re.findall(r"<script>(.*?)</script>", html, re.S)
+    if len(scripts) != 1:
+        raise SystemExit(f"build_site.py: {len(scripts)} scripts written in the page, not first.js alone")
+    digest = base64.b64encode(hashlib.sha256(scripts[0].encode("utf-8")).digest()).decode("ascii")
+    html = html.replace("script-src 'self'", f"script-src 'self' 'sha256-{digest}'", 1)
+    page.write_text(html, encoding="utf-8")
+
+
 def preload_modules(site):
     """Every module fetched at once, not one level of imports after another; but the drawing, which a calculator
-    imports after its first frame. At low priority: the menu is drawn from the markup, and its face and pictures
-    come first."""
+    imports after its first frame."""
     page = site / "index.html"
     modules = [name for name in PAGE_FILES if name.endswith(".js") and name not in ("main.js", "drawing.js")]
-    links = "\n".join(f'<link rel="modulepreload" fetchpriority="low" href="{name}">' for name in modules)
-    html = re.sub(r"<!-- modules:[^>]*-->", links, page.read_text(encoding="utf-8"))
+    links = "\n".join(f'<link rel="modulepreload" href="{name}">' for name in modules)
+    html = page.read_text(encoding="utf-8").replace("<!-- modules -->", links)
     page.write_text(html, encoding="utf-8")
 
 
@@ -333,13 +358,13 @@ def main():
         (site / name).write_text(compact(name, (PAGE / name).read_text(encoding="utf-8")), encoding="utf-8")
     preload_modules(site)
     write_screens(site)
-    (site / "first.js").write_text(compact("first.js", (PAGE / "first.js").read_text(encoding="utf-8").replace(
-        "@SCREENS@", json.dumps(first_screens(data), ensure_ascii=False))), encoding="utf-8")
+    write_first_script(site, data)
     copy_pictures(site, data)
     make_fonts(site, data)
     make_manifest(site, data)
     (site / "robots.txt").write_text("User-agent: *\nAllow: /\n", encoding="utf-8")
     name_by_content(site)
+    allow_first_script(site)
     make_service_worker(site)
 
 

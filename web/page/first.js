@@ -19,6 +19,7 @@
 // - Fits the captions to their boxes as their faces arrive, before they are drawn in them; the
 //   modules fit every screen after the same way (fit.js). The first screen is usable then: its
 //   taps answer.
+// - Asks for the modules once the first screen is drawn whole.
 (() => {
     const { screens, menuButtons } = @SCREENS@;
     const root = document.documentElement;
@@ -174,41 +175,34 @@
         return fitCaptions(coming);
     }
 
-    // A browser styles the first calculator it is given several times slower than the next, so one
-    // is styled unseen while the menu's face is still on its way: the first one opened is then as
-    // quick as any. Its pictures are not fetched for it.
-    function warmUp() {
-        const calculator = Object.values(screens).find((screen) => screen.calculator);
-        const unseen = windowFor(calculator);
-        for (const image of unseen.querySelectorAll('img')) image.removeAttribute('srcset');
-        for (const image of unseen.querySelectorAll('img')) image.removeAttribute('src');
-        const room = document.createElement('div');
-        room.className = 'warming';
-        room.setAttribute('aria-hidden', 'true');
-        room.inert = true;
-        room.append(unseen);
-        document.body.append(room);
-        room.getBoundingClientRect();
-        room.remove();
-    }
+    // The modules once the first screen stands drawn whole, its pictures in: it works without them
+    // until then, and nothing it draws waits on them. A page in the background draws no frame.
+    const whole = new Promise((resolve) => {
+        const drawn = () => {
+            setTimeout(resolve, 250);
+            requestAnimationFrame(() => setTimeout(resolve));
+        };
+        if (document.readyState === 'complete') drawn();
+        else window.addEventListener('load', drawn, { once: true });
+    });
+    const fetchModules = () => document.head.append(document.getElementById('modules').content.cloneNode(true));
 
     // The faces are asked for as the markup ends (after the scale and the background, before the
     // modules run); a caption is fitted in the same task that its face arrived in, so before it is
     // drawn.
     const written = () => {
-        const stage = document.getElementById('stage');
-        menuWindow = stage?.querySelector(':scope > .window');
-        if (!menuWindow) return;
-        shown = menu;
+        menuWindow = document.querySelector('#stage > .window');
         let fitted;
-        if (start === menu) {
-            fitted = fitCaptions(menuWindow);
-            warmUp();
-        } else {
-            fitted = display(start, { focus: false });
-            root.classList.remove('elsewhere');
+        if (menuWindow) {
+            shown = menu;
+            if (start === menu) fitted = fitCaptions(menuWindow);
+            else {
+                fitted = display(start, { focus: false });
+                root.classList.remove('elsewhere');
+            }
+            fitted.then(() => performance.mark('filonas-usable'));
         }
-        fitted.then(() => performance.mark('filonas-usable'));
+        Promise.resolve(fitted).then(() => whole).then(fetchModules);
     };
     if (document.readyState === 'loading') document.addEventListener('readystatechange', written, { once: true });
     else written();

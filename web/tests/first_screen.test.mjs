@@ -61,6 +61,17 @@ function decodePng(bytes) {
     return { width, height, channels, pixels };
 }
 
+// The part of a picture that a rectangle of CSS pixels covers, at `scale` pixels to the CSS pixel.
+function cropped(picture, { x, y, width, height }, scale) {
+    const [left, top] = [Math.round(x * scale), Math.round(y * scale)];
+    const [across, down] = [Math.round(width * scale), Math.round(height * scale)];
+    const stride = picture.width * picture.channels;
+    const pixels = Buffer.alloc(across * down * picture.channels);
+    for (let row = 0; row < down; ++row)
+        picture.pixels.copy(pixels, row * across * picture.channels, (top + row) * stride + left * picture.channels, (top + row) * stride + (left + across) * picture.channels);
+    return { width: across, height: down, channels: picture.channels, pixels };
+}
+
 // The pixels, of the same size, that differ by more than kLevels in any channel.
 function differing(one, other) {
     assert.deepEqual([one.width, one.height], [other.width, other.height]);
@@ -115,11 +126,9 @@ const kSizes = {
     phone: { width: 412, height: 823, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 
-// WebDriver runs no command while a page is loading, and the held module keeps it loading.
-const kNoHolding = { webkit: 'WebDriver waits for the load event before every command' };
 
 for (const browserName of chosenBrowsers()) {
-    describe(`${browserName}: the first screen`, { skip: kNoHolding[browserName] }, () => {
+    describe(`${browserName}: the first screen`, () => {
         let server;
         let browser;
         let folder;
@@ -162,13 +171,14 @@ for (const browserName of chosenBrowsers()) {
             return page;
         }
 
-        // The page, or the part of it that `clip` names.
+        // The page, or the part of it that `clip` names in CSS pixels.
         async function pixels(page, name, clip) {
             // Two frames after the last change, so that what is shot is what was drawn.
             await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
             const path = join(folder, `${name}.png`);
-            await page.screenshot({ path, ...(clip ? { clip } : {}) });
-            return decodePng(await readFile(path));
+            await page.screenshot({ path });
+            const shot = decodePng(await readFile(path));
+            return clip ? cropped(shot, clip, shot.width / (await page.evaluate(() => window.innerWidth))) : shot;
         }
 
         for (const [size, viewport] of Object.entries(kSizes)) {
@@ -176,8 +186,9 @@ for (const browserName of chosenBrowsers()) {
                 const page = await heldPage(viewport);
                 await page.waitForFunction(drawn, { timeout: 20000, polling: 50 });
                 const focused = () => document.activeElement.textContent;
-                const focusedBefore = await page.evaluate(focused);
+                // After the frames that the picture waits for: the markup gives the keyboard with the first.
                 const before = await pixels(page, `${size}-markup`);
+                const focusedBefore = await page.evaluate(focused);
                 assert.equal(await page.evaluate(taken), false, 'the modules were held back');
                 page.release();
                 await page.waitForFunction(taken, { timeout: 20000, polling: 50 });
@@ -224,6 +235,8 @@ for (const browserName of chosenBrowsers()) {
                 [...document.querySelectorAll('#stage img')].every((image) => image.complete);
             await page.waitForFunction(pictured, { timeout: 20000, polling: 50 });
             const clip = await page.evaluate(() => {
+                // The caret blinks in the box that has the keyboard: not what is compared.
+                document.styleSheets[0].insertRule('input { caret-color: transparent !important; }');
                 const { x, y, width, height } = document.querySelector('#stage > .window').getBoundingClientRect();
                 return { x, y, width, height };
             });
