@@ -207,15 +207,32 @@
     if (document.readyState === 'loading') document.addEventListener('readystatechange', written, { once: true });
     else written();
 
+    // The second tap of a double tap that opened a calculator belongs to the menu, not to what it
+    // lands on: a press soon after the one that opened it, and near it (handover.js, once the
+    // modules have come).
+    const kDoubleTapTime = 400;
+    const kDoubleTapDistance = { mouse: 6, touch: 48, pen: 24 };
+    let press = null; // { time, x, y, again } of the latest press
+    let opener = null; // the press that opened a calculator
+    const onPress = (event) => {
+        const again =
+            opener !== null &&
+            press === opener &&
+            event.timeStamp - opener.time < kDoubleTapTime &&
+            Math.hypot(event.clientX - opener.x, event.clientY - opener.y) < (kDoubleTapDistance[event.pointerType] ?? 6);
+        press = { time: event.timeStamp, x: event.clientX, y: event.clientY, again };
+    };
     const onClick = (event) => {
         const button = event.target.closest?.('#stage button');
-        if (!button) return;
+        // A click the keyboard made has no press of its own.
+        if (!button || (event.detail > 0 && press?.again)) return;
         const target = shown === menu && screens[menuButtons[button.textContent]];
         if (!target?.calculator) {
             tapped = button;
             return;
         }
         tapped = null;
+        opener = event.detail > 0 ? press : null;
         history.pushState({ fromMenu: true }, '', `#${target.address}`);
         display(target, { focus: true });
     };
@@ -225,6 +242,7 @@
         tapped = null;
         display(screen, { focus: screen.calculator });
     };
+    document.addEventListener('pointerdown', onPress, true);
     document.addEventListener('click', onClick, true);
     window.addEventListener('popstate', onStep);
     self.filonasFirst = {
@@ -232,6 +250,7 @@
         fitCaptions,
         // The scripts have the controls now: the button tapped before, if any, for them to press.
         takeOver() {
+            document.removeEventListener('pointerdown', onPress, true);
             document.removeEventListener('click', onClick, true);
             window.removeEventListener('popstate', onStep);
             root.classList.remove('elsewhere');

@@ -227,6 +227,25 @@ for (const browserName of chosenBrowsers()) {
             await page.done();
         });
 
+        test('a double click on a calculator before the modules have come opens it once and presses nothing it lands on', async () => {
+            const page = await heldPage(kSizes.desktop);
+            await page.waitForFunction(drawn, { timeout: 20000, polling: 50 });
+            // On the desktop's sizes the cylinder's الحجم lies under the menu's الأسطوانة.
+            await (await control(page, 'button', 'الأسطوانة')).click({ count: 2 });
+            await control(page, 'textbox', 'نصف قطر القاعدة');
+            page.release();
+            await page.waitForFunction(taken, { timeout: 20000, polling: 50 });
+            const result = await control(page, 'textbox', 'الناتج');
+            // What a press kept would have made by now: the taking over presses it in a task of its own.
+            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+            assert.equal(await result.evaluate((box) => box.value), '');
+            // Back leaves it for the menu at once: it was opened once.
+            await (await control(page, 'button', 'رجوع')).click();
+            await control(page, 'button', 'الأسطوانة');
+            assert.equal(await page.evaluate(() => location.hash), '');
+            await page.done();
+        });
+
         test('a calculator that a link names is drawn by the markup and taken over with no change seen in it', async () => {
             const page = await heldPage(kSizes.phone, '#cylinder');
             const pictured = () =>
