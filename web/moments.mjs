@@ -10,7 +10,8 @@
 // falls on all alike.
 // - The menu drawn: the first frame with the menu in the page and its face arrived, when its
 //   captions show.
-// - The menu usable: drawn, and its buttons answering (the modules have taken it over).
+// - The menu usable: drawn, and its buttons answering (a calculator's opens it at once, from the
+//   markup; the modules, asked for once the menu stands whole, take it over after).
 // - A tap on الأسطوانة the moment the menu is usable, to the first frame that shows the
 //   calculator's screen with its captions in their faces; and how long the tap waited before the
 //   page ran it.
