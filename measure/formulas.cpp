@@ -150,15 +150,16 @@ constexpr bool tableIsSound()
 }
 static_assert(tableIsSound(), "a formula is out of place or malformed");
 
-// The boxes a formula reads: up to the last one its terms name.
-constexpr int boxesRead(std::span<const Term> terms)
-{
-    int count = 0;
-    for (const Term& term : terms)
-        if (term.kind == Input && term.value >= count)
-            count = term.value + 1;
-    return count;
-}
+// The boxes each formula reads: up to the last one its terms name. Counted as the program is
+// compiled, so that a click looks its count up.
+constexpr auto kInputCounts = [] {
+    std::array<std::uint8_t, kFormulaCount> counts{};
+    for (int i = 0; i < kFormulaCount; ++i)
+        for (const Term& term : kFormulas[i].terms)
+            if (term.kind == Input && term.value >= counts[i])
+                counts[i] = static_cast<std::uint8_t>(term.value + 1);
+    return counts;
+}();
 
 } // namespace
 
@@ -172,7 +173,7 @@ double power(double base, int exponent)
 
 std::span<const Term> terms(Formula formula) { return kFormulas[static_cast<int>(formula)].terms; }
 
-int inputCount(Formula formula) { return boxesRead(terms(formula)); }
+int inputCount(Formula formula) { return kInputCounts[static_cast<int>(formula)]; }
 
 Quantity quantity(Formula formula) { return kFormulas[static_cast<int>(formula)].quantity; }
 

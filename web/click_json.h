@@ -28,8 +28,9 @@ void appendFilled(Out& out, std::string_view skeleton, std::span<const std::u16s
         if (c == '@') {
             appendJsonString(out, values[next++]);
         } else if (c == '#') {
-            out.append(values[next].begin(), values[next].end());
-            ++next;
+            // Unit by unit, as the other characters: a range append is code of its own in the module.
+            for (const char16_t unit : values[next++])
+                out += static_cast<typename Out::value_type>(unit);
         } else {
             out += static_cast<typename Out::value_type>(c);
         }

@@ -211,7 +211,7 @@ test('boxes are read as a click reads them: each value, and each number written 
 
 // A record as the native table prints it, its boxes' values as the loader gives them.
 function decoded(record) {
-    for (const box of record.boxes) box.value = box.value === null ? NaN : Math.fround(box.value);
+    for (const box of record.boxes) box.value = Math.fround(Number(box.value));
     return record;
 }
 

@@ -156,19 +156,19 @@ FILONAS_EXPORT("exercise") int exercise(int formula, std::uint32_t seed, int rou
         return -1;
     const measure::Exercise set = exerciseOf(formula, seed, rounding, unit, digits);
     const std::u16string text = measure::exerciseText(set);
-    const auto count = static_cast<std::size_t>(measure::inputCount(set.formula));
-    std::array<std::u16string, 3> lengths;
-    std::array<std::u16string_view, 5> values{text};
-    std::string skeleton = "{\"text\":@,\"lengths\":[";
-    for (std::size_t box = 0; box < count; ++box) {
-        lengths[box] = measure::lengthText(set, static_cast<int>(box));
-        values[box + 1] = lengths[box];
-        skeleton += box > 0 ? ",@" : "@";
-    }
-    skeleton += "],\"asksRounding\":#}";
-    values[count + 1] = measure::asksRounding(set) ? u"true" : u"false";
+    const std::u16string_view sentence[] = {text};
+    // Piece by piece, as a click's boxes: a skeleton put together as a std::string brought that
+    // string's code into the page's module.
     reply.clear();
-    filonas::appendFilled(reply, skeleton, std::span<const std::u16string_view>(values).first(count + 2));
+    filonas::appendFilled(reply, "{\"text\":@,\"lengths\":[", sentence);
+    for (int box = 0; box < measure::inputCount(set.formula); ++box) {
+        const std::u16string length = measure::lengthText(set, box);
+        const std::u16string_view value[] = {length};
+        // The first length without the comma before it.
+        filonas::appendFilled(reply, &",@"[box > 0 ? 0 : 1], value);
+    }
+    const std::u16string_view asks[] = {measure::asksRounding(set) ? u"true" : u"false"};
+    filonas::appendFilled(reply, "],\"asksRounding\":#}", asks);
     return 1;
 }
 
@@ -185,8 +185,8 @@ int checkAnswer(int formula, std::uint32_t seed, int rounding, int unit, int dig
     const measure::Verdict verdict
         = measure::check(set, measure::readAnswer(texts.count > 0 ? texts.views[0] : std::u16string_view{}));
     const std::u16string said = measure::verdictText(set, verdict);
-    const std::u16string mistake(1, static_cast<char16_t>(u'0' + static_cast<int>(verdict.mistake)));
-    const std::u16string_view values[] = {said, mistake, verdict.unitMissing ? u"true" : u"false"};
+    const char16_t mistake = static_cast<char16_t>(u'0' + static_cast<int>(verdict.mistake));
+    const std::u16string_view values[] = {said, {&mistake, 1}, verdict.unitMissing ? u"true" : u"false"};
     reply.clear();
     filonas::appendFilled(reply, "{\"verdict\":@,\"mistake\":#,\"unitMissing\":#}", values);
     return 1;

@@ -109,11 +109,12 @@ class Measure {
         });
     }
 
-    // A box's value crosses as its single's shortest text, which Math.fround takes back to the
-    // single; as null where there is no number.
+    // A box's value crosses as a text, JSON having no NaN or Infinity: its single's shortest text,
+    // which Math.fround takes back to the single, 'NaN' where there is no number, and 'Infinity' or
+    // '-Infinity' where it is too large.
     #record() {
         const record = JSON.parse(this.#receive());
-        for (const box of record.boxes) box.value = box.value === null ? NaN : Math.fround(box.value);
+        for (const box of record.boxes) box.value = Math.fround(Number(box.value));
         return record;
     }
 

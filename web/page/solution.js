@@ -27,19 +27,44 @@ export function buildSolution(id) {
     heading.id = `${id}-title`;
     section.setAttribute('aria-labelledby', heading.id);
 
-    const list = section.querySelector('.steps');
-    // By measurement button: its step, what it shows (the example, or the formula) and its lines.
-    const steps = new Map();
+    const steps = stepsIn(section.querySelector('.steps'));
     let link = '';
     // What نسخ and مشاركة give in place of the solution while an exercise is shown: its lines and
     // its link, without its answer.
     let instead = null;
+    offerCopies(section, heading, () =>
+        instead ? copiedText(instead.lines, instead.link) : copiedText(steps.lines().map(plain), link),
+    );
 
-    // Each measurement's step in the screen's order (formulas maps each button's name to its
-    // formula): the solution of its example where one was made (examples, the latest last), else its
-    // formula; and link, the link that makes the examples again. A step is written anew only when
-    // what it shows has changed.
-    function render(formulas, examples, newLink) {
+    // The drawing of the shape, at the top, in the room kept for it from the start so that nothing
+    // below moves when it comes; none, and no room, where it cannot be drawn.
+    const figure = section.querySelector('.figure');
+    function showDrawing(drawing) {
+        if (drawing) figure.replaceChildren(drawing);
+        else figure.remove();
+    }
+
+    return {
+        section,
+        render(formulas, examples, newLink) {
+            steps.render(formulas, examples);
+            link = newLink;
+        },
+        showDrawing,
+        share(replacement) {
+            instead = replacement;
+        },
+    };
+}
+
+// The steps in list, one for each measurement: render(formulas, examples) shows, in the screen's
+// order (formulas maps each button's name to its formula), the solution of its example where one
+// was made (examples, the latest last), else its formula; lines() gives every line shown, in order.
+// A step is written anew only when what it shows has changed.
+function stepsIn(list) {
+    // By measurement button: its element, what it shows (the example, or the formula) and its lines.
+    const steps = new Map();
+    function render(formulas, examples) {
         const made = new Map(examples.map((example) => [example.measured.name, example]));
         const latest = examples.at(-1);
         for (const [button, formula] of formulas) {
@@ -59,31 +84,14 @@ export function buildSolution(id) {
             step.element.classList.toggle('solved', Boolean(example));
             step.element.classList.toggle('latest', Boolean(example) && example === latest);
         }
-        link = newLink;
     }
+    return { render, lines: () => [...steps.values()].flatMap((step) => step.lines) };
+}
 
-    // Every line in the screen's order, as plain text; then the link, on a line of its own and left
-    // to right, as a messaging app shows an address.
-    function text() {
-        if (instead) return [...instead.lines.map((one) => kRightToLeftMark + one), instead.link].join('\n');
-        const lines = [...steps.values()].flatMap((step) => step.lines);
-        return [...lines.map((one) => kRightToLeftMark + plain(one)), ...(link ? [link] : [])].join('\n');
-    }
-    offerCopies(section, heading, text);
-
-    // The drawing of the shape, at the top, in the room kept for it from the start so that nothing
-    // below moves when it comes; none, and no room, where it cannot be drawn.
-    const figure = section.querySelector('.figure');
-    function showDrawing(drawing) {
-        if (drawing) figure.replaceChildren(drawing);
-        else figure.remove();
-    }
-
-    function share(replacement) {
-        instead = replacement;
-    }
-
-    return { section, render, showDrawing, share };
+// Lines as plain text, each after a right-to-left mark; then the link, if any, on a line of its own
+// and left to right, as a messaging app shows an address.
+function copiedText(lines, link) {
+    return [...lines.map((one) => kRightToLeftMark + one), ...(link ? [link] : [])].join('\n');
 }
 
 // A worked example's lines as the solution shows them, for another part of the page to show.
