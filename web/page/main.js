@@ -82,13 +82,13 @@ function inputsOf(screen) {
     });
 }
 
-// The boxes of the open calculator as they hold it now, each label with its text.
+// The boxes of the open calculator as they hold it now, each named, with its label and its text.
 function boxesNow(shown) {
-    return shown.inputs.map(({ name, label }) => ({ label, text: shown.controls.get(name).value }));
+    return shown.inputs.map(({ name, label }) => ({ name, label, text: shown.controls.get(name).value }));
 }
 
 // A worked example of an open calculator is a record of the arithmetic (its boxes as read, each
-// with its label, its text as typed, the value a formula takes: NaN for no number, and the number
+// with its name, its label, its text as typed, the value a formula takes: NaN for no number, and the number
 // as a solution writes it: '' for none; the digits a result of them is written in, null before any
 // number; and the answer, null until a measurement is made) with the measurement made (a row of the
 // design, or null) and the student's choices. Every view (the screen, the solution, the drawing,
@@ -159,7 +159,7 @@ function choose(shown, arithmetic, choices) {
     const latest = [...shown.examples.values()].at(-1);
     if (latest) {
         shown.example = { ...shown.example, answer: latest.answer };
-        describe(shown.controls.get(shown.screen.resultBox), latest.answer.worked);
+        describeResult(shown, latest.answer);
     }
     showExamples(shown);
     shown.practice?.rechoose(choices);
@@ -211,7 +211,7 @@ async function openExercise(shown, { seed, measurement, digits }) {
 // (do=Command1+Command2), so that it makes every step the solution shows.
 function linkTo(shown, examples) {
     const latest = examples.at(-1);
-    const boxes = latest.boxes.map((box, i) => [shown.inputs[i].name, box.text]);
+    const boxes = latest.boxes.map((box) => [box.name, box.text]);
     const made = examples.map((example) => example.measured.name).join(' ');
     return navigation.linkTo(shown.screen, [...boxes, ...linkFields(latest.choices)], made);
 }
@@ -265,6 +265,12 @@ async function buildViews(shown) {
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }
 
+// How the result came, with the numbers that were used, for the student to copy down: the result
+// box's description.
+function describeResult(shown, answer) {
+    describe(shown.controls.get(shown.screen.resultBox), answer.worked);
+}
+
 // Whether the measurement was made: false when a number is too large, after the warning.
 async function measureInto(shown, row) {
     const arithmetic = await measure;
@@ -279,10 +285,8 @@ async function measureInto(shown, row) {
         await warn(messages.tooLarge, messages.warningTitle);
         return false;
     }
-    const result = shown.controls.get(shown.screen.resultBox);
-    result.value = answer.result;
-    // How the result came, with the numbers that were used, for the student to copy down.
-    describe(result, answer.worked);
+    shown.controls.get(shown.screen.resultBox).value = answer.result;
+    describeResult(shown, answer);
     // Said once, here; the solution shows the same and stays quiet.
     const unit = unitWords(example.choices.unit, row.action.unitPower).spoken;
     announce(unit ? `${answer.spoken} ${unit}` : answer.spoken);
@@ -367,71 +371,90 @@ function heardOnce(box) {
     });
 }
 
-// The screen's window takes the stage, and the first control in the focus order has the keyboard, as
-// when a window opens; back on the menu, the button that opened the screen left (left: the screen
-// shown before, if any).
-function arrive(shown, left, written) {
+// The control that has the keyboard as a screen comes, as when a window opens: the first in its
+// focus order; back on the menu, the button that opened the screen left (left: the screen shown
+// before, if any).
+function keyboardTarget(shown, left) {
     const { screen } = shown;
-    // The page's first screen has it through autofocus, given with the first frame, so that the task
-    // that builds the screen does not also work out its style and layout; after that frame where the
-    // browser did not.
-    const first = firstControl(screen);
     const opener =
         screen === screens[0] && screen.controls.find((row) => row.action?.kind === 'goTo' && row.action.target === left?.name);
-    const control = shown.controls.get((opener || first).name);
-    if (!opened) {
-        control.autofocus = true;
-        giveKeyboard(control);
-        afterNextFrame().then(() => {
-            if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
-        });
-        // The first screen may stand in the markup already.
-        if (!written) stage.replaceChildren(shown.window);
-        takeOver();
-    } else if (screen.dialog || control instanceof HTMLInputElement) {
-        // A box or a dialog has the keyboard at once: Orca says it, and a number typed at once
-        // goes into the box. The screen left stays, unseen, until the browser has told of that
-        // focus: else Orca follows its own focus into the new screen without a word.
-        const leaving = [...stage.children];
-        for (const element of leaving) element.classList.add('leaving');
-        stage.prepend(shown.window);
-        if (screen.dialog) introduce(shown.window, control);
-        else control.focus({ preventScroll: true });
-        afterNextFrame().then(() => {
-            for (const element of leaving) element.remove();
-        });
-    } else {
-        // A button has the keyboard once a screen reader has seen the screen left go, so that it
-        // says the button, after the screen's name; at once, Orca says neither.
-        stage.replaceChildren(shown.window);
-        announce(screen.title);
-        giveKeyboard(control);
-    }
+    return shown.controls.get((opener || firstControl(screen)).name);
+}
+
+// The page's first screen has the keyboard through autofocus, given with the first frame, so that
+// the task that builds the screen does not also work out its style and layout; after that frame
+// where the browser did not, and nowhere the student has taken it already. It may stand in the
+// markup already, and then its controls are taken over as they are.
+function arriveFirst(shown, control, written) {
+    control.autofocus = true;
+    giveKeyboard(control);
+    afterNextFrame().then(() => {
+        if (open === shown && document.activeElement === document.body) control.focus({ preventScroll: true });
+    });
+    if (!written) stage.replaceChildren(shown.window);
+    takeOver();
+}
+
+// A box or a dialog has the keyboard at once: Orca says it, and a number typed at once goes into
+// the box. The screen left stays, unseen, until the browser has told of that focus: else Orca
+// follows its own focus into the new screen without a word.
+function arriveWithKeyboard(shown, control) {
+    const leaving = [...stage.children];
+    for (const element of leaving) element.classList.add('leaving');
+    stage.prepend(shown.window);
+    if (shown.screen.dialog) introduce(shown.window, control);
+    else control.focus({ preventScroll: true });
+    afterNextFrame().then(() => {
+        for (const element of leaving) element.remove();
+    });
+}
+
+// A button has the keyboard once a screen reader has seen the screen left go, so that it says the
+// button, after the screen's name; at once, Orca says neither.
+function arriveThenKeyboard(shown, control) {
+    stage.replaceChildren(shown.window);
+    announce(shown.screen.title);
+    giveKeyboard(control);
+}
+
+// The screen's window takes the stage, and a control of it the keyboard.
+function arrive(shown, left, written) {
+    const control = keyboardTarget(shown, left);
+    if (!opened) arriveFirst(shown, control, written);
+    else if (shown.screen.dialog || control instanceof HTMLInputElement) arriveWithKeyboard(shown, control);
+    else arriveThenKeyboard(shown, control);
+}
+
+function titleOf(screen) {
+    return screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
+}
+
+// The modules have the first screen once its captions stand in their own faces, at the size that
+// fits them (first.js says when the screen it drew was usable).
+function markTakenOver(window) {
+    fitCaptions(window).then(() => {
+        if (performance.getEntriesByName('filonas-taken-over').length) return;
+        if (!performance.getEntriesByName('filonas-usable').length) performance.mark('filonas-usable');
+        performance.mark('filonas-taken-over');
+        firstUsable();
+    });
 }
 
 function show(screen, example) {
     hideTooltip();
     const left = open?.screen;
     const shown = { screen };
-    // The first screen may be in the page's markup already: its controls are taken over as they are.
+    // The first screen may be in the page's markup already.
     const written = !opened && writtenWindow(screen);
     const onShown = (row) => onAction(shown, row);
-    const built = written ? adoptScreen(screen, written, onShown) : buildScreen(screen, onShown);
-    Object.assign(shown, built);
+    Object.assign(shown, written ? adoptScreen(screen, written, onShown) : buildScreen(screen, onShown));
     open = shown;
     changed();
     rescale();
     arrive(shown, left, written);
-    document.title = screen === screens[0] ? screen.title : `${screen.title} - ${screens[0].title}`;
+    document.title = titleOf(screen);
     opened = true;
-    // Usable once its captions stand in their own faces, at the size that fits them (first.js
-    // says so of the screen it drew).
-    fitCaptions(built.window).then(() => {
-        if (performance.getEntriesByName('filonas-taken-over').length) return;
-        if (!performance.getEntriesByName('filonas-usable').length) performance.mark('filonas-usable');
-        performance.mark('filonas-taken-over');
-        firstUsable();
-    });
+    markTakenOver(shown.window);
     if (screen.resultBox) openCalculator(shown, example);
 }
 

@@ -40,7 +40,8 @@ class Measure {
     }
 
     // A measurement's click on a calculator's boxes, worked once: formula is the integer of
-    // measure::Formula, name the measurement's, boxes [{ label, text }] T1 first, and rounding the
+    // measure::Formula, name the measurement's, boxes [{ label, text }] T1 first (each with its
+    // name too, if given, which the record's box keeps), and rounding the
     // book's answer's, to whole numbers, tenths, hundredths or thousandths (0 to 3). The record
     // (web/click_json.h): { digits, boxes: [{ label, text, value, written }], answer }, a box's value
     // NaN for no number, answer null when a number is too large; else { result, worked, spoken,
@@ -51,15 +52,16 @@ class Measure {
             throw new RangeError(`A rounding is 0, 1, 2 or 3, not ${String(rounding)}.`);
         this.#send([name, ...labelsAndTexts(boxes)]);
         this.#answer(this.#module.work(checkedFormula(formula), rounding));
-        return this.#record();
+        return this.#record(boxes);
     }
 
     // The boxes alone (the first three), read as a click reads them: a record as work gives, with
     // no answer.
     read(boxes) {
-        this.#send(labelsAndTexts(Array.from(boxes).slice(0, 3)));
+        const given = Array.from(boxes).slice(0, 3);
+        this.#send(labelsAndTexts(given));
         this.#module.read();
-        return this.#record();
+        return this.#record(given);
     }
 
     // "name = formula", the inputs called by inputNames (T1's first), in digits as a record gives
@@ -112,9 +114,13 @@ class Measure {
     // A box's value crosses as a text, JSON having no NaN or Infinity: its single's shortest text,
     // which Math.fround takes back to the single, 'NaN' where there is no number, and 'Infinity' or
     // '-Infinity' where it is too large.
-    #record() {
+    // A box given a name keeps it in the record.
+    #record(given) {
         const record = JSON.parse(this.#receive());
-        for (const box of record.boxes) box.value = Math.fround(Number(box.value));
+        record.boxes.forEach((box, i) => {
+            box.value = Math.fround(Number(box.value));
+            if (given[i]?.name !== undefined) box.name = given[i].name;
+        });
         return record;
     }
 
