@@ -159,7 +159,7 @@ function choose(shown, arithmetic, choices) {
     const latest = [...shown.examples.values()].at(-1);
     if (latest) {
         shown.example = { ...shown.example, answer: latest.answer };
-        describeResult(shown, latest.answer);
+        describe(shown.controls.get(shown.screen.resultBox), latest.answer.worked);
     }
     showExamples(shown);
     shown.practice?.rechoose(choices);
@@ -265,12 +265,6 @@ async function buildViews(shown) {
     shown.client.addEventListener('input', () => follow(shown, arithmetic));
 }
 
-// How the result came, with the numbers that were used, for the student to copy down: the result
-// box's description.
-function describeResult(shown, answer) {
-    describe(shown.controls.get(shown.screen.resultBox), answer.worked);
-}
-
 // Whether the measurement was made: false when a number is too large, after the warning.
 async function measureInto(shown, row) {
     const arithmetic = await measure;
@@ -285,8 +279,10 @@ async function measureInto(shown, row) {
         await warn(messages.tooLarge, messages.warningTitle);
         return false;
     }
-    shown.controls.get(shown.screen.resultBox).value = answer.result;
-    describeResult(shown, answer);
+    const result = shown.controls.get(shown.screen.resultBox);
+    result.value = answer.result;
+    // How the result came, with the numbers that were used, for the student to copy down.
+    describe(result, answer.worked);
     // Said once, here; the solution shows the same and stays quiet.
     const unit = unitWords(example.choices.unit, row.action.unitPower).spoken;
     announce(unit ? `${answer.spoken} ${unit}` : answer.spoken);
