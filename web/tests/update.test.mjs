@@ -98,6 +98,11 @@ async function everyScreen(page) {
     }
 }
 
+// The modules, which come once the first screen stands drawn whole, have taken it over.
+async function takenOver(page) {
+    await page.waitForFunction(() => performance.getEntriesByName('filonas-taken-over').length > 0, kWaited);
+}
+
 async function controlled(page, version) {
     await page.waitForFunction(
         async (cache) => navigator.serviceWorker.controller !== null && (await caches.has(cache)),
@@ -294,6 +299,7 @@ for (const browserName of browsers) {
             await onMenu.bringToFront?.();
             await onMenu.reload({ waitUntil: 'load' });
             await control(onMenu, 'button', oneTab ? 'رجوع' : 'الأسطوانة');
+            await takenOver(onMenu);
             await assertRanOnly(onMenu, versionB, 'B', 'a page reloaded');
 
             // No older page is left: only the new version is kept.
