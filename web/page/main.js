@@ -118,6 +118,15 @@ function formulaTexts(shown, arithmetic, digits) {
     );
 }
 
+// The formulas not worked yet, in the digits the boxes hold now: those they were last written in
+// may be of boxes typed into before the views were built, whose typing nothing followed.
+function formulasInDigits(shown, arithmetic) {
+    const { digits } = shown.example;
+    if (shown.formulas && shown.formulaDigits === digits) return;
+    shown.formulas = formulaTexts(shown, arithmetic, digits);
+    shown.formulaDigits = digits;
+}
+
 function sameTexts(boxes, others) {
     return boxes.length === others.length && boxes.every((box, i) => box.text === others[i].text);
 }
@@ -146,7 +155,7 @@ function follow(shown, arithmetic) {
         shown.example = { ...shown.example, measured: null, answer: null };
         keepOnly(shown, shown.example.boxes);
     }
-    if (shown.example.digits !== before.digits) shown.formulas = formulaTexts(shown, arithmetic, shown.example.digits);
+    formulasInDigits(shown, arithmetic);
     showExamples(shown);
 }
 
@@ -245,7 +254,7 @@ async function buildViews(shown) {
     await nextTask();
     if (open !== shown) return;
     shown.example = withBoxesNow(shown, arithmetic);
-    shown.formulas = formulaTexts(shown, arithmetic, shown.example.digits);
+    formulasInDigits(shown, arithmetic);
     const id = `${shown.screen.name}-solution`;
     shown.solution = buildSolution(id);
     bindChoices(shown.solution.section, id, shown.example.choices, (choices) => choose(shown, arithmetic, choices));
@@ -291,6 +300,7 @@ async function measureInto(shown, row) {
     if (open !== shown || !sameTexts(shown.example.boxes, example.boxes)) return true;
     shown.examples.delete(row.name);
     shown.examples.set(row.name, shown.example);
+    formulasInDigits(shown, arithmetic);
     showExamples(shown);
     return true;
 }

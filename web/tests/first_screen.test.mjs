@@ -85,15 +85,16 @@ function differing(one, other) {
     return count;
 }
 
-// The site, through a server that holds back the page's main module until release() is called.
-async function holdingModules(server) {
+// The site, through a server that holds back the page's main module (or the file that `held`
+// names) until release() is called.
+async function holdingModules(server, held = /\/main\.\w+\.js$/) {
     const upstream = new URL(addressOf(server));
     let release;
     const released = new Promise((resolve) => {
         release = resolve;
     });
     const front = createServer(async (incoming, outgoing) => {
-        if (/\/main\.\w+\.js$/.test(incoming.url)) await released;
+        if (held.test(incoming.url)) await released;
         const passed = request(
             { host: upstream.hostname, port: upstream.port, path: incoming.url, method: incoming.method, headers: incoming.headers },
             (answer) => {
@@ -151,8 +152,8 @@ for (const browserName of chosenBrowsers()) {
             await rm(folder, { recursive: true, force: true });
         });
 
-        async function heldPage(viewport, hash = '') {
-            const front = await holdingModules(server);
+        async function heldPage(viewport, hash = '', held = undefined) {
+            const front = await holdingModules(server, held);
             fronts.add(front);
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
@@ -265,6 +266,23 @@ for (const browserName of chosenBrowsers()) {
             const afterwards = await pixels(page, 'cylinder-taken', clip);
             assert.equal(differing(before, afterwards), 0, `pixels that differ by more than ${kLevels} levels`);
             assert.equal(await page.evaluate(() => document.activeElement.id), 'Form4-T1');
+            await page.done();
+        });
+
+        test('numbers typed before a calculator has all its views still set its formulas in their digits', async () => {
+            // The drawing, the last of the views, held back: طريقة الحل stands, but not yet what
+            // follows the typing.
+            const page = await heldPage(kSizes.desktop, '#cylinder', /\/drawing\.\w+\.js$/);
+            await page.waitForFunction(inFace, { timeout: 20000, polling: 50 });
+            await control(page, 'region', 'طريقة الحل', { timeout: 20000 });
+            await (await control(page, 'textbox', 'نصف قطر القاعدة')).type('7');
+            await (await control(page, 'textbox', 'الإرتفاع')).type('2');
+            await (await control(page, 'button', 'الحجم')).click();
+            page.release();
+            await page.waitForFunction(() => document.querySelector('.solution .latest') && document.querySelector('.solution svg'), { timeout: 20000 });
+            const formulas = await page.evaluate(() => [...document.querySelectorAll('.solution .step:not(.solved)')].map((step) => step.textContent));
+            assert.equal(formulas.length, 2);
+            for (const formula of formulas) assert.match(formula, /= 22 ÷ 7 × 2 × /u);
             await page.done();
         });
 
