@@ -139,6 +139,21 @@ def make_font(site, name, text, output=None):
     subset.save_font(font, str(site / "fonts" / f"{output or name}.woff2"), options)
 
 
+def check_range(file, text):
+    """A face split between files is drawn from the file whose unicode-range in the style sheet holds the
+    character: each range must be the characters its file was cut to, or a character would come out blank."""
+    sheet = (PAGE / "style.css").read_text(encoding="utf-8")
+    found = re.search(r"url\(fonts/" + re.escape(file) + r"\.woff2\)[^}]*unicode-range:\s*([^;]*);", sheet)
+    if not found:
+        raise SystemExit(f"build_site.py: no unicode-range for {file} in style.css")
+    covered = set()
+    for part in found.group(1).split(","):
+        first, _, last = part.strip().removeprefix("U+").partition("-")
+        covered.update(chr(c) for c in range(int(first, 16), int(last or first, 16) + 1))
+    if covered != set(text):
+        raise SystemExit(f"build_site.py: the unicode-range of {file} in style.css is not what its file holds")
+
+
 def make_fonts(site, data):
     (site / "fonts").mkdir()
     families = {}
@@ -152,8 +167,11 @@ def make_fonts(site, data):
     make_font(site, "noto-sans-arabic", interface)
     # What a box mostly holds, in a face of its own that a calculator has before it opens; the rest of
     # the box's letters when typed (the style sheet splits the face between the two files alike).
+    box_letters = "".join(c for c in ASCII if c not in BOX_DIGITS)
+    check_range("comic-neue-digits", BOX_DIGITS)
+    check_range("comic-neue-bold", box_letters)
     make_font(site, "comic-neue-bold", BOX_DIGITS, output="comic-neue-digits")
-    make_font(site, "comic-neue-bold", "".join(c for c in ASCII if c not in BOX_DIGITS))
+    make_font(site, "comic-neue-bold", box_letters)
     make_font(site, "dejavu-sans-bold", NUMBERS + "?!")
     make_font(site, "amiri-bold", "".join(families["FS_Free"]) + " ")
     # The formulas and worked calculations, and the drawing's marks: the words that name the boxes
