@@ -88,9 +88,9 @@ function boxesNow(shown) {
 }
 
 // A worked example of an open calculator is a record of the arithmetic (its boxes as read, each
-// with its name, its label, its text as typed, the value a formula takes: NaN for no number, and the number
-// as a solution writes it: '' for none; the digits a result of them is written in, null before any
-// number; and the answer, null until a measurement is made) with the measurement made (a row of the
+// with its name, its label, its text as typed, the value a formula takes: NaN for no number, and
+// the number as a solution writes it: '' for none; the digits a result of them is written in, null
+// before any number; and the answer, null until a measurement is made) with the measurement made (a row of the
 // design, or null) and the student's choices. Every view (the screen, the solution, the drawing,
 // the link and the printed page) is drawn from one; main.js alone keeps them.
 
